@@ -1,0 +1,20 @@
+#pragma once
+// A team's file in the program folder's Team folder, made when a fighter of the team is saved
+// (by the editor, or by the roster tool's import) and the team has none yet.
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace beditor {
+
+// Team/<team>.txt, or nothing for a team that gets no file: a name that cannot name one
+// (IsPlainFileName), the empty name among them. The name is UTF-8.
+std::optional<std::filesystem::path> TeamFilePath(const std::filesystem::path& programFolder, std::string_view team);
+
+// The team's file when it ought to be there and is not.
+std::optional<std::filesystem::path> MissingTeamFile(const std::filesystem::path& programFolder, std::string_view team);
+
+// Writes a new team file: three lines "0". Throws FileCreateError or StreamWriteError.
+void WriteNewTeamFile(const std::filesystem::path& path);
+
+}  // namespace beditor
