@@ -2,10 +2,12 @@
 // The command-line import's way in: a roster CSV file, as export writes it and a spreadsheet
 // saves it (any column order, columns of the user's own ignored), read into typed rows.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/csv.h"
 #include "core/fighter_layout.h"
 #include "roster_rules/import_plan.h"
 
@@ -18,12 +20,19 @@ struct ImportCsv {
   std::vector<std::string> refusals;
   int fileColumn = 0;  // from 1
   std::array<int, record::kFields.size()> fieldColumns{};  // from 1, 0 where absent
+  // A cell's place as messages name it (row and column from 1): "FILE:ROW:COLUMN" for a CSV.
+  std::function<std::string(int row, int column)> place;
 };
 
 ImportCsv ReadImportCsv(std::string_view csvBytes, std::string_view csvName);
 
-// A refusal of the plan as the tool prints it: "FILE:ROW:COLUMN: message", the column the
-// field's or, where the CSV has none for it, the file column.
-std::string CsvRefusalLine(const ImportCsv& csv, std::string_view csvName, const Refusal& refusal);
+// The same from a table already split into cells (a workbook's sheet), its first record the
+// header, each cell taken as it is (no formula guard to take off).
+ImportCsv ImportRowsOfTable(const CsvTable& table, std::function<std::string(int row, int column)> place);
+
+// A refusal of the plan as the tool prints it: "FILE:ROW:COLUMN: message" (the place as
+// `csv.place` names it), the column the field's or, where the CSV has none for it, the file
+// column.
+std::string CsvRefusalLine(const ImportCsv& csv, const Refusal& refusal);
 
 }  // namespace beditor::roster
