@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/file_errors.h"
@@ -21,15 +22,18 @@ class ZipError : public BEditorError {
     Damaged,   // an entry cannot be unpacked, or fails its checksum
     TooLarge,  // an entry unpacks to more than the limit it is read with
   };
-  ZipError(Kind kind, std::string entry, const std::string& message)
-      : BEditorError(message), kind_(kind), entry_(std::move(entry)) {}
+  ZipError(Kind kind, std::string entry, const std::string& message, bool failsChecksum = false)
+      : BEditorError(message), kind_(kind), entry_(std::move(entry)), failsChecksum_(failsChecksum) {}
   Kind kind() const { return kind_; }
   // The entry's name as ZipEntry::name gives it; empty for the archive as a whole.
   const std::string& entry() const { return entry_; }
+  // Damaged, and the damage is that the entry unpacked but its bytes fail the checksum.
+  bool failsChecksum() const { return failsChecksum_; }
 
  private:
   Kind kind_;
   std::string entry_;
+  bool failsChecksum_;
 };
 
 struct ZipEntry {
@@ -57,7 +61,8 @@ class ZipReader {
 
   // Hands the bytes of the entry at `index` (into Entries()) to `each`, a block at a time.
   // Throws ZipError when the entry is damaged or unpacks to more than `limit` bytes, whatever
-  // size it states.
+  // size it states; the blocks handed before such an error are not to be used. A damaged
+  // entry leaves the others readable.
   void Read(std::size_t index, std::size_t limit, const std::function<void(std::string_view)>& each);
   // The entry's bytes whole, within `limit`.
   std::string ReadWhole(std::size_t index, std::size_t limit);
@@ -66,11 +71,20 @@ class ZipReader {
   struct Source {
     std::string_view bytes;
     std::size_t at = 0;
+    bool readShort = false;  // the last read ran into the end
   };
+  // What reading an entry needs beyond what ZipEntry tells.
+  struct Stored {
+    std::uint64_t directoryOffset = 0;  // where its header lies in the list, for minizip to go back to
+    std::uint32_t checksum = 0;         // the CRC-32 of its unpacked bytes
+    bool encrypted = false;
+  };
+  void ListEntries();
+
   Source source_;
-  void* zip_ = nullptr;
+  void* zip_ = nullptr;  // none for an empty archive
   std::vector<ZipEntry> entries_;
-  std::vector<std::uint64_t> positions_;  // where each entry's header lies, for minizip to go back to
+  std::vector<Stored> stored_;  // one per entry
 };
 
 }  // namespace beditor::zip
