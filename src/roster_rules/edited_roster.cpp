@@ -6,6 +6,7 @@
 #include "core/file_access.h"
 #include "roster_rules/cell_edit.h"
 #include "roster_rules/field_merge.h"
+#include "roster_rules/file_claims.h"
 #include "roster_rules/line_splice.h"
 #include "roster_rules/roster_snapshot.h"
 #include "roster_rules/update_plan.h"
@@ -25,6 +26,8 @@ void EditedRoster::StartLoad() {
   auto roster = ListRoster(context_);
   rows_.clear();
   updateTeams_.clear();
+  updateTeamBytes_.clear();
+  updateTaken_.clear();
   // Never grows past this: the check keeps pointers to the rows' files.
   rows_.reserve(roster.files.size());
   pending_ = std::move(roster.files);
@@ -231,6 +234,20 @@ RowSync EditedRoster::SyncWithDisk(std::size_t rowIndex) {
 
 RosterSave EditedRoster::Save(ImportWriteReport& report) {
   RosterSave save;
+  // The rows the shown update still offers something, or that it left as they were: what
+  // they take is recorded once this save leaves them written. A row whose update edits were
+  // all taken back took nothing.
+  std::vector<std::size_t> offered, unchanged;
+  for (const auto& [index, taken] : updateTaken_) {
+    const RosterRow& row = rows_[index];
+    const bool offers = row.ToCreate() || std::any_of(row.updateCells.begin(), row.updateCells.end(), [&row](const auto& cell) {
+                          return row.EditFromUpdate(cell.first) || row.conflicts.count(cell.first);
+                        });
+    if (offers) offered.push_back(index);
+    else if (row.updateCells.empty()) unchanged.push_back(index);
+  }
+  // The fighters the update left as they were took it too, once the player took any of it.
+  if (!offered.empty()) offered.insert(offered.end(), unchanged.begin(), unchanged.end());
   std::vector<ImportRow> edited;
   std::vector<std::size_t> creations;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -282,41 +299,46 @@ RosterSave EditedRoster::Save(ImportWriteReport& report) {
     if (!edited.empty()) update.plan = PlanImport(context_, edited);
     ImportPlan& plan = update.plan;
     // The update's new fighters as its plan made them, each at a place still free.
+    FileClaims claims(context_);
+    for (const RowPlan& written : plan.rows) claims.Claim(written.target, written.row);
     for (const std::size_t i : creations) {
       RowPlan creation = *rows_[i].creation;
       creation.row = static_cast<int>(i);
-      Refusal refusal;
-      refusal.row = creation.row;
-      refusal.value = creation.target.Display();
-      const auto taken = std::find_if(plan.rows.begin(), plan.rows.end(), [&creation](const RowPlan& other) {
-        return other.target.cell == creation.target.cell;
-      });
-      if (taken != plan.rows.end()) {
-        refusal.kind = RefusalKind::NamedTwice;
-        refusal.value = creation.target.cell;
-        refusal.otherRow = taken->row;
-      } else if (IsExistingFile(PathOf(context_, creation.target))) {
-        refusal.kind = RefusalKind::AlreadyExists;
+      if (auto refusal = claims.ClaimNew(creation.target, creation.row)) {
+        if (refusal->kind == RefusalKind::NamedTwice) refusal->value = creation.target.cell;
+        plan.refusals.push_back(std::move(*refusal));
       } else {
         plan.rows.push_back(std::move(creation));
-        continue;
       }
-      plan.refusals.push_back(std::move(refusal));
     }
     if (!plan.refusals.empty()) {
       save.refusals = plan.refusals;
     } else {
-      update.teamFiles = updateTeams_;
+      for (const std::string& team : updateTeams_) update.teamFiles.push_back({team, updateTeamBytes_.at(team)});
       // The update's team files first, as `merge` copies them, then the fighters.
-      save.written = WriteUpdate(context_, updateFolder_, update, report);
+      save.written = WriteUpdate(context_, update, report);
       TakeWritten(plan, edited, save.written->Complete(), save);
       std::erase_if(updateTeams_, [this](const std::string& team) {
         return IsExistingFile(context_.folder / "Team" / PathFromUtf8(team));
       });
     }
   }
+  RecordTaken(offered, save);
   RecheckAll();
   return save;
+}
+
+void EditedRoster::RecordTaken(const std::vector<std::size_t>& offered, RosterSave& save) {
+  std::vector<TakenFighter> taken;
+  for (const std::size_t index : offered) {
+    const RosterRow& row = rows_[index];
+    if (!row.edits.empty() || !row.conflicts.empty() || row.creation || row.gone || !row.view) continue;
+    TakenFighter fighter = updateTaken_.at(index);
+    fighter.playerCell = row.file.cell;
+    taken.push_back(std::move(fighter));
+    updateTaken_.erase(index);
+  }
+  save.recordNotWritten = roster::RecordTaken(context_.folder, std::move(taken));
 }
 
 void EditedRoster::TakeWritten(const ImportPlan& plan, const std::vector<ImportRow>& edited, bool complete,
@@ -388,6 +410,35 @@ void EditedRoster::SetCreation(const std::vector<std::size_t>& rows, bool create
   RecheckAll();
 }
 
+void EditedRoster::ShowConflict(std::size_t index, const UpdateConflict& conflict, ShownUpdate& shown) {
+  RosterRow& row = rows_[index];
+  if (!conflict.field && !conflict.anotherPerson) {
+    // Both moved the fighter: it stays where the player put it.
+    shown.placesNotShown.emplace_back(row.file.Display(), "Fighters/" + conflict.theirs);
+    return;
+  }
+  ++shown.conflicts;
+  FighterView theirs;
+  theirs.Load(conflict.updateBytes);
+  const std::size_t field = conflict.field.value_or(record::RowOf(record::Field::FullName));
+  if (conflict.anotherPerson) {
+    // Someone else: the whole of the update's fighter waits for the player to take it instead.
+    for (std::size_t other = 0; other < record::kFields.size(); ++other) {
+      const auto line = static_cast<std::size_t>(record::kFields[other].line);
+      if (static_cast<int>(line) >= theirs.storedLineCount || (row.view && row.view->recordLines[line] == theirs.recordLines[line]))
+        continue;
+      row.updateCells[other] = ExportCell(theirs, *lists_, other);
+      row.updateLines[other] = theirs.recordLines[line];
+    }
+  }
+  row.updateCells[field] = conflict.theirs;
+  row.updateLines[field] = theirs.recordLines[static_cast<std::size_t>(record::kFields[field].line)];
+  // The player's own value, held as the edit that the update's change met.
+  row.edits[field] = conflict.mine;
+  row.conflicts[field] = {conflict.base, conflict.theirs, EditConflict::Side::Update, conflict.anotherPerson};
+  ShowEdits(row);
+}
+
 ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
   ShownUpdate shown;
   if (HasUnsavedEdits()) {
@@ -401,6 +452,15 @@ ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
   shown.folderProblem = CheckOtherFolder(context_, folder);
   if (shown.folderProblem != OtherFolderProblem::None) {
     shown.refused = ShownUpdate::Refused::Folder;
+    return shown;
+  }
+  // What each fighter took from the last update: the player's changes since are kept.
+  std::optional<UpdateBase> base;
+  try {
+    base = RecordedBase(context_.folder);
+  } catch (const UpdateRecordError& error) {
+    shown.refused = ShownUpdate::Refused::Record;
+    shown.problem = error.what();
     return shown;
   }
   // The update is read on a thread of its own while the roster is read here: the two folders
@@ -438,15 +498,25 @@ ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
     if (!onDisk.count(cell)) rows_[index].gone = true;
   unlisted_ = mine.unlisted;
 
-  const RosterSnapshot update = updateRead.get();
-  for (const auto& [roster, inUpdate] : {std::pair{&mine, false}, std::pair{&update, true}})
+  RosterSnapshot update;
+  try {
+    update = updateRead.get();
+  } catch (const UpdateArchiveError& error) {
+    shown.refused = ShownUpdate::Refused::Archive;
+    shown.archiveProblem = error.kind();
+    shown.archiveEntry = error.entry();
+    shown.problem = error.what();
+    RecheckAll();
+    return shown;
+  }
+  for (const auto& [roster, inUpdate] : {std::pair<const RosterSnapshot*, bool>{&mine, false}, {&update, true}})
     for (const UnlistedFolder& unlisted : roster->unlisted) shown.unlisted.push_back({unlisted, inUpdate});
   if (!shown.unlisted.empty()) {
     shown.refused = ShownUpdate::Refused::Unlisted;
     RecheckAll();
     return shown;
   }
-  const UpdatePlan plan = PlanUpdate(context_, mine, update, nullptr);
+  const UpdatePlan plan = PlanUpdate(context_, mine, update, base ? &*base : nullptr);
   if (!plan.plan.refusals.empty()) {
     shown.refused = ShownUpdate::Refused::Plan;
     shown.refusals = plan.plan.refusals;
@@ -454,6 +524,7 @@ ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
     RecheckAll();
     return shown;
   }
+  std::map<int, std::size_t> rowOfPlan;  // the plan's rows by their number
   for (const RowPlan& rowPlan : plan.plan.rows) {
     if (rowPlan.action == RowPlan::Action::Create) {
       RosterRow& row = rows_.emplace_back();
@@ -462,9 +533,11 @@ ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
       row.creation = rowPlan;
       ShowEdits(row);
       shown.newRows.push_back(rows_.size() - 1);
+      rowOfPlan[rowPlan.row] = rows_.size() - 1;
       continue;
     }
     const std::size_t index = onDisk.at(rowPlan.source.cell);
+    rowOfPlan[rowPlan.row] = index;
     RosterRow& row = rows_[index];
     FighterView updated;
     updated.Load(rowPlan.bytes);
@@ -489,9 +562,18 @@ ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
     else if (rowPlan.action == RowPlan::Action::Move)
       ++shown.moved;
   }
-  updateFolder_ = folder;
-  updateTeams_ = plan.teamFiles;
-  shown.teamFiles = plan.teamFiles;
+  for (const UpdateConflict& conflict : plan.conflicts) ShowConflict(onDisk.at(conflict.file.cell), conflict, shown);
+  updateTaken_.clear();
+  for (const PlannedTake& take : plan.taken)
+    updateTaken_[take.row ? rowOfPlan.at(*take.row) : onDisk.at(take.fighter.playerCell)] = take.fighter;
+  // What the save copies is what was read now, whatever becomes of the update meanwhile.
+  updateTeams_.clear();
+  updateTeamBytes_.clear();
+  for (const TeamFileCopy& team : plan.teamFiles) {
+    updateTeams_.push_back(team.name);
+    updateTeamBytes_[team.name] = team.bytes;
+  }
+  shown.teamFiles = updateTeams_;
   RecheckAll();
   return shown;
 }

@@ -24,6 +24,9 @@
 #include "roster_rules/roster_check.h"
 #include "roster_rules/roster_context.h"
 #include "roster_rules/roster_files.h"
+#include "roster_rules/update_archive.h"
+#include "roster_rules/update_plan.h"
+#include "roster_rules/update_record.h"
 
 namespace beditor::roster {
 
@@ -34,6 +37,9 @@ struct EditConflict {
   std::string base;    // the cell before either change, as export writes it
   std::string theirs;  // the cell as the file, or the update, holds it
   Side side = Side::File;
+  // On the full name: the update's fighter at the player's place is someone else. Taking the
+  // update's takes its whole fighter (the row's updateCells), keeping the player's keeps all.
+  bool anotherPerson = false;
 };
 
 struct RosterRow {
@@ -91,6 +97,7 @@ struct RosterSave {
   std::size_t goneKept = 0;             // rows found gone before whose edits are still kept
   std::vector<Refusal> refusals;        // the plan refused these: nothing was written
   std::optional<ImportWriteResult> written;  // when the plan was written
+  std::optional<std::string> recordNotWritten;  // why the record of what an update gave could not be written
   bool unverified = false;              // a written file did not read back as planned
 
   // Everything that could be written was, and nothing waits but the edits of gone files,
@@ -108,9 +115,14 @@ struct ShownUpdate {
     Folder,        // see folderProblem
     Unlisted,      // a category folder could not be listed: a roster cannot be compared by half
     Plan,          // the update's plan refused: see refusals
+    Archive,       // a zip that is no roster update: see archiveProblem
+    Record,        // the record of the last update is damaged: see problem
   };
   Refused refused = Refused::No;
   OtherFolderProblem folderProblem = OtherFolderProblem::None;
+  UpdateArchiveError::Kind archiveProblem = UpdateArchiveError::Kind::NotAZip;
+  std::string archiveEntry;  // the zip's entry it is about, if any
+  std::string problem;       // in English, as the tool says it
   struct Unlisted {
     UnlistedFolder folder;
     bool inUpdate = false;
@@ -125,6 +137,7 @@ struct ShownUpdate {
   };
   std::vector<Edit> edits;           // the update's changes, as edits of the rows
   std::size_t changedFighters = 0;
+  std::size_t conflicts = 0;         // fields, and fighters at the player's place who are someone else
   std::size_t moved = 0;             // of them, fighters a category edit moves to the update's place
   std::vector<std::size_t> newRows;  // rows appended for the update's new fighters
   std::vector<std::string> teamFiles;  // to copy on save, "Iron Gym.txt"
@@ -196,10 +209,12 @@ class EditedRoster {
   // Checks every row again, as its file is on disk.
   void RecheckAll();
 
-  // Shows a roster update in `folder` as edits, planned as `merge` without a base plans it, on
-  // the roster as it is on disk now (rows are read again, added or found gone): changed fields
-  // become edits, new fighters rows waiting to be created, and the team files the player lacks
-  // wait to be copied. Nothing is written before Save. Refused while edits are unsaved.
+  // Shows a roster update in `folder` (or a .zip) as edits, planned as `merge` without --base
+  // plans it, on the roster as it is on disk now (rows are read again, added or found gone):
+  // changed fields become edits, fields the player changed too since the last update conflicts,
+  // new fighters rows waiting to be created, and the team files the player lacks wait to be
+  // copied, all as read now. Nothing is written before Save, which records what each fighter
+  // took, as `merge` does. Refused while edits are unsaved.
   ShownUpdate ShowUpdate(const std::filesystem::path& folder);
   // New rows of an update created on save, or taken back; the roster is checked again once.
   void SetCreation(const std::vector<std::size_t>& rows, bool create);
@@ -215,6 +230,10 @@ class EditedRoster {
   void ShowEdits(RosterRow& row);
   static void ForgetRatings(RosterRow& row);
   std::optional<std::string> BytesOnDisk(const FighterFile& file) const;
+  // Shows a conflict of the update's plan on the player's row `index`.
+  void ShowConflict(std::size_t index, const UpdateConflict& conflict, ShownUpdate& shown);
+  // Records what the shown update gave each of the rows a save left written.
+  void RecordTaken(const std::vector<std::size_t>& offered, RosterSave& save);
   // Takes the written rows as saved: those whose file now holds what the plan wrote.
   void TakeWritten(const ImportPlan& plan, const std::vector<ImportRow>& edited, bool complete, RosterSave& save);
 
@@ -228,7 +247,9 @@ class EditedRoster {
   std::vector<RosterRow> rows_;
   int errors_ = 0;
   int warnings_ = 0;
-  std::filesystem::path updateFolder_;     // the update the team files come from
+  std::map<std::string, std::string> updateTeamBytes_;  // the shown update's team files, by name
+  // By row: what the shown update gives the fighter, recorded once a save leaves it written.
+  std::map<std::size_t, TakenFighter> updateTaken_;
   std::vector<std::string> updateTeams_;
 };
 

@@ -11,21 +11,9 @@ namespace {
 constexpr std::size_t kIdentifier = record::RowOf(record::Field::SherdogId);
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-// A fighter's identifier, or nothing for a placeholder.
-std::string IdentifierOf(const SnapshotFighter& fighter, FighterView& scratch) {
-  std::string id = fighter.Line(kIdentifier, scratch);
-  return IsFighterIdentifier(id) ? id : std::string();
-}
-
-// The file's name without its folder, its ASCII letters in lower case: the editor moves a
-// fighter to another category under the same name, and a copy made on Windows may change the
-// name's case.
-std::string NameKey(const FighterFile& file) {
-  const std::string name = file.Name();
-  // A fighter's name is Windows-1252 text: its letters are folded there ("PEÑA" is "peña").
-  std::optional<std::string> key = Utf8ToWindows1252(name);
-  if (!key) return name;
-  for (char& c : *key) {
+// Windows-1252 text with its letters in lower case ("PEÑA" is "peña").
+std::string Folded(std::string text) {
+  for (char& c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7))
       c = static_cast<char>(byte + 0x20);
@@ -34,24 +22,42 @@ std::string NameKey(const FighterFile& file) {
     else if (byte == 0x9F)  // Ÿ
       c = static_cast<char>(0xFF);
   }
-  return *key;
+  return text;
 }
 
-// The full name's line, which a fighter moved to another category keeps.
-std::string FullNameOf(const SnapshotFighter& fighter, FighterView& scratch) {
-  return fighter.Line(record::RowOf(record::Field::FullName), scratch);
+// The file's name without its folder, its letters in lower case: the editor moves a fighter to
+// another category under the same name, and a copy made on Windows may change the name's case.
+std::string NameKey(const FighterFile& file) {
+  const std::string name = file.Name();
+  // A fighter's name is Windows-1252 text: its letters are folded there.
+  std::optional<std::string> key = Utf8ToWindows1252(name);
+  return key ? Folded(std::move(*key)) : name;
 }
 
-// Each name key that one fighter only of those not yet matched has, with that fighter.
-std::unordered_map<std::string, std::size_t> UniqueNames(const RosterSnapshot& roster,
-                                                         const std::vector<bool>& matched) {
+// Each key that one fighter only of those not yet matched has, with that fighter.
+template <typename KeyOf>
+std::unordered_map<std::string, std::size_t> UniqueKeys(const RosterSnapshot& roster, const std::vector<bool>& matched,
+                                                        KeyOf keyOf) {
   std::unordered_map<std::string, std::size_t> holders;
   for (std::size_t i = 0; i < roster.fighters.size(); ++i) {
     if (matched[i]) continue;
-    const auto [holder, added] = holders.try_emplace(NameKey(roster.fighters[i].file), i);
+    std::string key = keyOf(roster.fighters[i]);
+    if (key.empty()) continue;
+    const auto [holder, added] = holders.try_emplace(std::move(key), i);
     if (!added) holder->second = kNone;
   }
   return holders;
+}
+
+std::unordered_map<std::string, std::size_t> UniqueNames(const RosterSnapshot& roster,
+                                                         const std::vector<bool>& matched) {
+  return UniqueKeys(roster, matched, [](const SnapshotFighter& fighter) { return NameKey(fighter.file); });
+}
+
+std::unordered_map<std::string, std::size_t> UniqueFullNames(const RosterSnapshot& roster,
+                                                             const std::vector<bool>& matched) {
+  FighterView scratch;
+  return UniqueKeys(roster, matched, [&scratch](const SnapshotFighter& fighter) { return FullNameOf(fighter, scratch); });
 }
 
 std::vector<std::string> Identifiers(const RosterSnapshot& roster) {
@@ -75,12 +81,29 @@ std::unordered_map<std::string, std::size_t> UniqueIdentifiers(const std::vector
 
 }  // namespace
 
+std::string IdentifierOf(const SnapshotFighter& fighter, FighterView& scratch) {
+  std::string id = fighter.Line(kIdentifier, scratch);
+  return IsFighterIdentifier(id) ? id : std::string();
+}
+
+// The full name's line, which a fighter moved to another category keeps.
+std::string FullNameOf(const SnapshotFighter& fighter, FighterView& scratch) {
+  return fighter.Line(record::RowOf(record::Field::FullName), scratch);
+}
+
+std::string FoldedFullName(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = line.find_last_not_of(' ');
+  return Folded(std::string(line.substr(first, last - first + 1)));
+}
+
 bool IsFighterIdentifier(std::string_view line) {
   return !line.empty() && line.front() >= '1' && line.front() <= '9' &&
          line.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-std::vector<FighterPair> MatchFighters(const RosterSnapshot& mine, const RosterSnapshot& theirs) {
+std::vector<FighterPair> MatchFighters(const RosterSnapshot& mine, const RosterSnapshot& theirs, Renames renamed) {
   const auto mineIds = Identifiers(mine);
   const auto theirIds = Identifiers(theirs);
   std::unordered_map<std::string_view, std::size_t> places;
@@ -96,6 +119,7 @@ std::vector<FighterPair> MatchFighters(const RosterSnapshot& mine, const RosterS
     // Two identifiers that differ are two fighters, whatever their files are called.
     if (!mineIds[place->second].empty() && !theirIds[i].empty() && mineIds[place->second] != theirIds[i]) continue;
     pairs[i].mine = place->second;
+    pairs[i].samePlace = true;
     matched[place->second] = true;
   }
   // By identifier only once every place has been matched: a place always wins.
@@ -124,6 +148,19 @@ std::vector<FighterPair> MatchFighters(const RosterSnapshot& mine, const RosterS
     pairs[theirsIndex].mine = holder->second;
     pairs[theirsIndex].byName = true;
     matched[holder->second] = true;
+    theirsMatched[theirsIndex] = true;
+  }
+  // A file renamed since the base keeps the fighter's full name.
+  if (renamed == Renames::FollowedByFullName) {
+    const auto mineFullNames = UniqueFullNames(mine, matched);
+    for (const auto& [name, theirsIndex] : UniqueFullNames(theirs, theirsMatched)) {
+      if (theirsIndex == kNone) continue;
+      const auto holder = mineFullNames.find(name);
+      if (holder == mineFullNames.end() || holder->second == kNone) continue;
+      if (!mineIds[holder->second].empty() && !theirIds[theirsIndex].empty()) continue;
+      pairs[theirsIndex].mine = holder->second;
+      matched[holder->second] = true;
+    }
   }
   for (std::size_t i = 0; i < mine.fighters.size(); ++i)
     if (!matched[i]) pairs.push_back({i, std::nullopt});

@@ -5,8 +5,10 @@
 // only); failing that, the same file name in any case and the same full name, in another
 // folder, where one fighter only of those left on each side has that name and neither carries
 // an identifier. A fighter moved to another category or file name is then the same fighter,
-// never a second one.
+// never a second one. Against an earlier version of a roster (a base), a fighter renamed since
+// is found by its full name too.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +20,7 @@ struct FighterPair {
   std::optional<std::size_t> mine;    // index into the first roster's fighters
   std::optional<std::size_t> theirs;  // index into the second's
   bool byName = false;                // matched by file name alone
+  bool samePlace = false;             // matched by place
 };
 
 // A Sherdog ID line that names a fighter: a positive whole number. "0", an empty line and
@@ -25,7 +28,22 @@ struct FighterPair {
 bool IsFighterIdentifier(std::string_view line);
 
 // Every fighter of `theirs` in its order, each with its match in `mine` if any; then the
-// fighters of `mine` that match none, in their order.
-std::vector<FighterPair> MatchFighters(const RosterSnapshot& mine, const RosterSnapshot& theirs);
+// fighters of `mine` that match none, in their order. With `renamed`, a last step matches the
+// fighters still left by their full name alone, where one fighter only on each side has it
+// and they carry no identifiers that differ: `mine` is then a base, `theirs` the roster that
+// may have renamed its files since.
+enum class Renames { NotFollowed, FollowedByFullName };
+std::vector<FighterPair> MatchFighters(const RosterSnapshot& mine, const RosterSnapshot& theirs,
+                                       Renames renamed = Renames::NotFollowed);
+
+// The full name's line of the fighter; empty for a file that cannot be read.
+std::string FullNameOf(const SnapshotFighter& fighter, FighterView& scratch);
+
+// A full name's line as two spellings of one person compare: letters in any case, blanks
+// around it dropped.
+std::string FoldedFullName(std::string_view line);
+
+// The fighter's identifier, or nothing for a placeholder.
+std::string IdentifierOf(const SnapshotFighter& fighter, FighterView& scratch);
 
 }  // namespace beditor::roster

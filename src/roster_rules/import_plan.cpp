@@ -14,6 +14,7 @@
 #include "roster_rules/cell_edit.h"
 #include "roster_rules/choice_lists.h"
 #include "roster_rules/fighter_view.h"
+#include "roster_rules/file_claims.h"
 #include "roster_rules/line_splice.h"
 
 namespace beditor::roster {
@@ -40,7 +41,7 @@ std::optional<std::string> InsideFighters(std::string cell) {
 class Planner {
  public:
   explicit Planner(const RosterContext& context)
-      : context_(context), lists_(ChoiceLists::Read(context)), reader_(context) {}
+      : context_(context), lists_(ChoiceLists::Read(context)), reader_(context), claims_(context) {}
 
   ImportPlan Plan(const std::vector<ImportRow>& rows) {
     for (const ImportRow& row : rows) {
@@ -64,27 +65,12 @@ class Planner {
     Refuse(std::move(refusal), row);
   }
 
-  // Each file may be named, moved to or created by one row only: by the file system's rule,
-  // so that "lw/Name.txt" is "LW/Name.txt" where it ignores case.
-  bool Claim(const FighterFile& file, int row) {
-    const auto [first, added] = claimed_.try_emplace(FileSystemNameKey(file.cell), row);
-    if (!added) {
-      Refusal refusal;
-      refusal.kind = RefusalKind::NamedTwice;
-      refusal.value = file.cell;
-      refusal.otherRow = first->second;
-      Refuse(std::move(refusal), row);
-    }
-    return added;
-  }
-
-  // A file the import would make: no other row's, and not there yet.
-  bool ClaimNew(const FighterFile& file, int row) {
-    if (IsExistingFile(PathOf(context_, file))) {
-      RefuseFile(row, RefusalKind::AlreadyExists, file.Display());
-      return false;
-    }
-    return Claim(file, row);
+  bool Claim(const FighterFile& file, int row) { return Claimed(claims_.Claim(file, row)); }
+  bool ClaimNew(const FighterFile& file, int row) { return Claimed(claims_.ClaimNew(file, row)); }
+  bool Claimed(std::optional<Refusal> refusal) {
+    if (!refusal) return true;
+    plan_.refusals.push_back(std::move(*refusal));
+    return false;
   }
 
   // The category folder a stored category line selects, or a refusal of the cell.
@@ -237,7 +223,7 @@ class Planner {
   ChoiceLists lists_;
   FighterReader reader_;
   FighterView fighter_;  // the file of the row being planned
-  std::map<std::string, int> claimed_;
+  FileClaims claims_;
   ImportPlan plan_;
 };
 

@@ -22,11 +22,12 @@ std::optional<std::filesystem::path> TeamFilesToMake::Needed(const std::string& 
   return path;
 }
 
-ImportWriteResult WriteImport(const RosterContext& context, const ImportPlan& plan, ImportWriteReport& report) {
+ImportWriteResult WriteImport(const RosterContext& context, const ImportPlan& plan, ImportWriteReport& report,
+                              int writtenBefore) {
   TeamFilesToMake teams(context.folder);
   ImportWriteResult result;
   result.counts.unchanged = plan.unchanged;
-  int written = 0;
+  int written = writtenBefore;
   for (std::size_t i = 0; i < plan.rows.size(); ++i) {
     const RowPlan& row = plan.rows[i];
     report.Next(i);

@@ -57,6 +57,9 @@ struct ImportWriteResult {
   bool Complete() const { return !stopped && counts.copied == 0; }
 };
 
-ImportWriteResult WriteImport(const RosterContext& context, const ImportPlan& plan, ImportWriteReport& report);
+// `writtenBefore`: the files written whole before this step (a roster update's team files),
+// which a write that stops counts with its own.
+ImportWriteResult WriteImport(const RosterContext& context, const ImportPlan& plan, ImportWriteReport& report,
+                              int writtenBefore = 0);
 
 }  // namespace beditor::roster

@@ -30,9 +30,9 @@ RosterDiff DiffRosters(const RosterSnapshot& mine, const RosterSnapshot& theirs,
       diff.fighters.push_back(std::move(difference));
   }
   for (const auto& [team, file] : theirs.teamFiles)
-    if (!mine.teamFiles.count(team)) diff.newTeams.push_back(file);
+    if (!mine.teamFiles.count(team)) diff.newTeams.push_back(file.name);
   for (const auto& [team, file] : mine.teamFiles)
-    if (!theirs.teamFiles.count(team)) diff.ownTeams.push_back(file);
+    if (!theirs.teamFiles.count(team)) diff.ownTeams.push_back(file.name);
   return diff;
 }
 

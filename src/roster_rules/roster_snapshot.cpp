@@ -1,8 +1,8 @@
 #include "roster_rules/roster_snapshot.h"
 
-#include "core/path_utf8.h"
 #include "core/file_access.h"
 #include "core/file_errors.h"
+#include "core/file_names.h"
 
 namespace beditor::roster {
 
@@ -12,7 +12,36 @@ std::string SnapshotFighter::Line(std::size_t field, FighterView& scratch) const
   return std::string(scratch.recordLines[static_cast<std::size_t>(record::kFields[field].line)]);
 }
 
-RosterSnapshot ReadSnapshot(const RosterContext& context) {
+std::string TeamFileKey(std::string_view fileName) {
+  return FileSystemNameKey(fileName.substr(0, fileName.size() - std::min<std::size_t>(fileName.size(), 4)));
+}
+
+namespace {
+
+// The team file's bytes, where it is a file of the folder's own: a folder, or a link that may
+// lead anywhere on the player's disk (the Team folder itself one), is never copied.
+void ReadTeamFile(const std::filesystem::path& teams, bool teamsLinked, NativeName name, SnapshotTeamFile& team) {
+  std::error_code error;
+  const auto path = teams / std::filesystem::path(name);
+  const auto status = std::filesystem::symlink_status(path, error);
+  if (teamsLinked) {
+    team.notCopied = "the update's Team folder is a link, not a folder of its own: not copied";
+  } else if (std::filesystem::is_symlink(status)) {
+    team.notCopied = "a link, not a file of the update's own: not copied";
+  } else if (!std::filesystem::is_regular_file(status)) {
+    team.notCopied = "not a file: not copied";
+  } else {
+    try {
+      team.bytes = ReadWholeFile(path);
+    } catch (const BEditorError& readError) {
+      team.notCopied = readError.what();
+    }
+  }
+}
+
+}  // namespace
+
+RosterSnapshot ReadSnapshot(const RosterContext& context, bool teamBytes) {
   RosterFiles listed = ListRoster(context);
   RosterSnapshot snapshot;
   snapshot.folder = context.folder;
@@ -28,10 +57,16 @@ RosterSnapshot ReadSnapshot(const RosterContext& context) {
       fighter.unreadable = error.what();
     }
   }
+  const auto teams = context.folder / "Team";
+  std::error_code error;
+  const bool teamsLinked = std::filesystem::is_symlink(std::filesystem::symlink_status(teams, error));
   try {
-    ForEachNameEndingIn(context.folder / "Team", ".txt", [&snapshot](NativeName name) {
-      const std::string file = PathToUtf8(std::filesystem::path(name));
-      snapshot.teamFiles.emplace(file.substr(0, file.size() - 4), file);
+    ForEachNameEndingIn(teams, ".txt", [&](NativeName name) {
+      SnapshotTeamFile team;
+      team.name = NameToUtf8(name);
+      if (teamBytes) ReadTeamFile(teams, teamsLinked, name, team);
+      const std::string key = TeamFileKey(team.name);
+      snapshot.teamFiles.emplace(key, std::move(team));
     });
   } catch (const FolderListError&) {
     // No Team folder: no team files.

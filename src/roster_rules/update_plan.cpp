@@ -1,6 +1,7 @@
 #include "roster_rules/update_plan.h"
 
 #include <map>
+#include <set>
 
 #include "core/file_access.h"
 #include "core/path_utf8.h"
@@ -9,6 +10,7 @@
 #include "roster_rules/choice_lists.h"
 #include "roster_rules/fighter_matching.h"
 #include "roster_rules/field_merge.h"
+#include "roster_rules/file_claims.h"
 #include "roster_rules/line_splice.h"
 
 namespace beditor::roster {
@@ -18,39 +20,39 @@ std::string TeamOf(std::string_view line) {
   return line == record::kNoTeamLine ? std::string() : Windows1252ToUtf8(line);
 }
 
+// An update's fighter with the player's it is merged with, if any.
+struct Pairing {
+  std::optional<std::size_t> mine, theirs;
+  bool samePlace = false;  // found at the player's place, not through the base or an identifier
+};
+
 class UpdatePlanner {
  public:
   UpdatePlanner(const RosterContext& context, const RosterSnapshot& mine, const RosterSnapshot& update,
-                const RosterSnapshot* base)
-      : context_(context), lists_(ChoiceLists::Read(context)), mine_(mine), update_(update), base_(base) {
-    if (base_) {
-      // The update's fighters as the base had them: matched as the player's are.
-      baseOf_.resize(update_.fighters.size());
-      for (const FighterPair& pair : MatchFighters(*base_, update_))
-        if (pair.theirs) baseOf_[*pair.theirs] = pair.mine;
-    }
+                const UpdateBase* base)
+      : context_(context), lists_(ChoiceLists::Read(context)), mine_(mine), update_(update), base_(base),
+        claims_(context) {
+    if (!base_) return;
+    // The update's fighters as the base had them, matched as the player's are.
+    baseOf_.resize(update_.fighters.size());
+    for (const FighterPair& pair : MatchFighters(base_->update, update_))
+      if (pair.theirs) baseOf_[*pair.theirs] = pair.mine;
+    // And the player's as the base had them: a fighter the player renamed since keeps its full name.
+    playerOfBase_.resize(base_->update.fighters.size());
+    for (const FighterPair& pair : MatchFighters(BaseAtPlayerPlaces(), mine_, Renames::FollowedByFullName))
+      if (pair.theirs && pair.mine) playerOfBase_[*pair.mine] = pair.theirs;
   }
 
   UpdatePlan Plan() {
+    result_.baseRecorded = base_ && base_->playerPlaces.has_value();
     int row = 0;
-    std::vector<FighterPair> pairs = MatchFighters(mine_, update_);
-    if (base_) {
-      // A fighter the update brought since the base is no fighter of the player's moved, whatever
-      // its name: the two are kept apart.
-      const std::size_t count = pairs.size();
-      for (std::size_t i = 0; i < count; ++i)
-        if (pairs[i].byName && !baseOf_[*pairs[i].theirs]) {
-          pairs.push_back({pairs[i].mine, std::nullopt});
-          pairs[i].mine.reset();
-        }
-    }
-    for (const FighterPair& pair : pairs) {
+    for (const Pairing& pair : Pair()) {
       ++row;
       result_.rowFiles.push_back(pair.mine ? mine_.fighters[*pair.mine].file.Display()
                                            : "update: " + update_.fighters[*pair.theirs].file.Display());
       if (!pair.theirs) continue;  // the player's own: kept
       if (pair.mine)
-        PlanMerge(row, mine_.fighters[*pair.mine], *pair.theirs);
+        PlanMerge(row, mine_.fighters[*pair.mine], *pair.theirs, pair.samePlace);
       else
         PlanNew(row, *pair.theirs);
     }
@@ -59,25 +61,48 @@ class UpdatePlanner {
   }
 
  private:
+  const RosterSnapshot& BaseAtPlayerPlaces() const {
+    return base_->playerPlaces ? *base_->playerPlaces : base_->update;
+  }
+
+  // Each update fighter with the player's: through the base first, where it knows both (so that
+  // the player's moves and renames are followed), then as the two rosters match directly.
+  std::vector<Pairing> Pair() const {
+    std::vector<Pairing> pairs(update_.fighters.size());
+    std::vector<bool> paired(mine_.fighters.size(), false);
+    for (std::size_t theirs = 0; theirs < pairs.size(); ++theirs) {
+      pairs[theirs].theirs = theirs;
+      if (!base_ || !baseOf_[theirs]) continue;
+      if (const auto mine = playerOfBase_[*baseOf_[theirs]]) {
+        pairs[theirs].mine = mine;
+        paired[*mine] = true;
+      }
+    }
+    for (const FighterPair& pair : MatchFighters(mine_, update_)) {
+      if (!pair.theirs || !pair.mine || pairs[*pair.theirs].mine || paired[*pair.mine]) continue;
+      // A fighter the update brought since the base is no fighter of the player's moved,
+      // whatever its name: the two are kept apart.
+      if (base_ && pair.byName && !baseOf_[*pair.theirs]) continue;
+      pairs[*pair.theirs].mine = pair.mine;
+      pairs[*pair.theirs].samePlace = pair.samePlace;
+      paired[*pair.mine] = true;
+    }
+    for (std::size_t mine = 0; mine < paired.size(); ++mine)
+      if (!paired[mine]) pairs.push_back({mine, std::nullopt, false});
+    return pairs;
+  }
+
   // The update's team files the player lacks; a refused one is named as a row numbered on from
   // the fighters' last, `row`.
   void PlanTeamFiles(int row) {
-    std::error_code error;
-    const bool linkedTeams = std::filesystem::is_symlink(std::filesystem::symlink_status(update_.folder / "Team", error));
-    for (const auto& [team, file] : update_.teamFiles) {
-      if (mine_.teamFiles.count(team)) continue;
-      // Copied only as a file of the update's own: a folder, or a link that may lead anywhere
-      // on the player's disk (the Team folder itself one), under a team file's name is refused.
-      const auto status = std::filesystem::symlink_status(update_.folder / "Team" / PathFromUtf8(file), error);
-      if (std::filesystem::is_regular_file(status) && !linkedTeams) {
-        result_.teamFiles.push_back(file);
+    for (const auto& [key, team] : update_.teamFiles) {
+      if (mine_.teamFiles.count(key)) continue;
+      if (!team.notCopied) {
+        result_.teamFiles.push_back({team.name, team.bytes});
         continue;
       }
-      result_.rowFiles.push_back("update: Team/" + file);
-      Refuse(++row, RefusalKind::FileUnreadable,
-             linkedTeams                           ? "the update's Team folder is a link, not a folder of its own: not copied"
-             : std::filesystem::is_symlink(status) ? "a link, not a file of the update's own: not copied"
-                                                   : "not a file: not copied");
+      result_.rowFiles.push_back("update: Team/" + team.name);
+      Refuse(++row, RefusalKind::FileUnreadable, *team.notCopied);
     }
   }
 
@@ -89,33 +114,25 @@ class UpdatePlanner {
     result_.plan.refusals.push_back(std::move(refusal));
   }
 
-  // The place a write makes, claimed by one row only and not on disk yet.
-  bool ClaimNew(int row, const FighterFile& file) {
-    const auto [first, added] = claimed_.try_emplace(file.cell, row);
-    if (!added) {
-      Refusal refusal;
-      refusal.row = row;
-      refusal.kind = RefusalKind::NamedTwice;
-      refusal.value = file.cell;
-      refusal.otherRow = first->second;
-      result_.plan.refusals.push_back(std::move(refusal));
-      return false;
-    }
-    if (IsExistingFile(PathOf(context_, file))) {
-      Refuse(row, RefusalKind::AlreadyExists, file.Display());
-      return false;
-    }
-    return true;
+  bool Claimed(std::optional<Refusal> refusal) {
+    if (!refusal) return true;
+    result_.plan.refusals.push_back(std::move(*refusal));
+    return false;
   }
 
   // The base's fighter of the update's, read or not; none without a base or a match in it.
   const SnapshotFighter* BaseFighterOf(std::size_t theirs) const {
-    return base_ && baseOf_[theirs] ? &base_->fighters[*baseOf_[theirs]] : nullptr;
+    return base_ && baseOf_[theirs] ? &base_->update.fighters[*baseOf_[theirs]] : nullptr;
   }
 
   const SnapshotFighter* BaseOf(std::size_t theirs) const {
     const SnapshotFighter* fighter = BaseFighterOf(theirs);
     return fighter && !fighter->unreadable ? fighter : nullptr;
+  }
+
+  // Where the player kept the base's fighter of the update's after taking it.
+  const std::string& BasePlayerPlaceOf(std::size_t theirs) const {
+    return BaseAtPlayerPlaces().fighters[*baseOf_[theirs]].file.cell;
   }
 
   // A base file that could not be read refuses the row: without it a merge would be two-way,
@@ -157,6 +174,34 @@ class UpdatePlanner {
     return false;
   }
 
+  // The player's fighter at the update's fighter's place is someone else: kept whole, named.
+  void AnotherPerson(const SnapshotFighter& own, const SnapshotFighter& their) {
+    FighterView scratch;
+    result_.conflicts.push_back({own.file, std::nullopt, std::string(), Windows1252ToUtf8(FullNameOf(own, scratch)),
+                                 Windows1252ToUtf8(FullNameOf(their, scratch)), true, their.bytes});
+    ++result_.plan.unchanged;
+  }
+
+  // Whether two fighters at one place are two people: another full name, and no identifier
+  // that both carry.
+  static bool OtherPeople(const SnapshotFighter& own, const SnapshotFighter& their) {
+    FighterView scratch;
+    const std::string id = IdentifierOf(own, scratch);
+    if (!id.empty() && id == IdentifierOf(their, scratch)) return false;
+    return FoldedFullName(FullNameOf(own, scratch)) != FoldedFullName(FullNameOf(their, scratch));
+  }
+
+  // The player's fighter at a place, if the roster has one there.
+  const SnapshotFighter* PlayersAt(const FighterFile& place) const {
+    for (const SnapshotFighter& fighter : mine_.fighters)
+      if (FileClaims::SameFile(fighter.file.cell, place.cell)) return &fighter;
+    return nullptr;
+  }
+
+  void Take(std::optional<int> row, const std::string& playerCell, const SnapshotFighter& their) {
+    result_.taken.push_back({row, {playerCell, their.file.cell, RecordLinesOf(their.bytes)}});
+  }
+
   void PlanNew(int row, std::size_t theirs) {
     const SnapshotFighter& fighter = update_.fighters[theirs];
     if (fighter.unreadable) {
@@ -166,7 +211,8 @@ class UpdatePlanner {
     if (RefusedForBase(row, theirs)) return;
     // The base had it and the player has it no more: the player removed it, and the update
     // did not change it since.
-    if (const SnapshotFighter* base = BaseOf(theirs); base && base->bytes == fighter.bytes) return;
+    if (const SnapshotFighter* base = BaseOf(theirs); base && RecordLinesOf(base->bytes) == RecordLinesOf(fighter.bytes))
+      return;
     view_.Load(fighter.bytes);
     if (!Loadable(row, view_)) return;
     // A new fighter comes whole: a file cut before its category line (an empty one, say) would
@@ -184,13 +230,20 @@ class UpdatePlanner {
     plan.row = row;
     plan.action = RowPlan::Action::Create;
     plan.source = plan.target = FileFromCell(*folder + "/" + fighter.file.Name());
-    if (!ClaimNew(row, plan.target)) return;
+    // Where the player keeps someone else, the update's fighter is another person, not a file
+    // to refuse the whole update for.
+    if (const SnapshotFighter* own = PlayersAt(plan.target); own && !own->unreadable && OtherPeople(*own, fighter)) {
+      AnotherPerson(*own, fighter);
+      return;
+    }
+    if (!Claimed(claims_.ClaimNew(plan.target, row))) return;
     plan.bytes = fighter.bytes;
     plan.team = TeamOf(view_.recordLines[record::kTeam]);
+    Take(row, plan.target.cell, fighter);
     result_.plan.rows.push_back(std::move(plan));
   }
 
-  void PlanMerge(int row, const SnapshotFighter& own, std::size_t theirs) {
+  void PlanMerge(int row, const SnapshotFighter& own, std::size_t theirs, bool samePlace) {
     const SnapshotFighter& their = update_.fighters[theirs];
     for (const SnapshotFighter* side : {&own, &their}) {
       if (side->unreadable) {
@@ -200,6 +253,13 @@ class UpdatePlanner {
     }
     if (RefusedForBase(row, theirs)) return;
     const SnapshotFighter* base = BaseOf(theirs);
+    // At the player's place, where the base had no fighter there, the update's fighter may be
+    // someone else: then nothing of it is the player's fighter's.
+    if (samePlace && !(base && FileClaims::SameFile(BasePlayerPlaceOf(theirs), own.file.cell)) &&
+        OtherPeople(own, their)) {
+      AnotherPerson(own, their);
+      return;
+    }
     mineView_.Load(own.bytes);
     theirView_.Load(their.bytes);
     // Without a base, every difference is the update's to make.
@@ -232,26 +292,26 @@ class UpdatePlanner {
         plan.changes.push_back({&layout, ExportCell(mineView_, lists_, field), ExportCell(theirView_, lists_, field)});
         lines[layout.line] = std::string(theirView_.recordLines[line]);
       } else if (merge[field] == FieldMerge::Conflict) {
-        result_.conflicts.push_back({own.file, field, ExportCell(baseView, lists_, field), ExportCell(mineView_, lists_, field),
-                                     ExportCell(theirView_, lists_, field)});
+        result_.conflicts.push_back({own.file, field, ExportCell(baseView, lists_, field),
+                                     ExportCell(mineView_, lists_, field), ExportCell(theirView_, lists_, field), false,
+                                     their.bytes});
       }
     }
     if (refused) return;
     // The place: the file name as merged, in the folder the merged category selects. Where
-    // the update changes neither, the fighter stays where the player keeps it.
-    const std::string& basePlace = base ? base->file.cell : own.file.cell;
+    // the update changes neither, the fighter stays where the player keeps it. The player's
+    // place and the update's are each held against the base's on their side.
+    const std::string& basePlayerPlace = base ? BasePlayerPlaceOf(theirs) : own.file.cell;
+    const std::string& baseUpdatePlace = base ? base->file.cell : own.file.cell;
+    const bool playerMoved = !FileClaims::SameFile(own.file.cell, basePlayerPlace);
+    const bool updateMoved = !FileClaims::SameFile(their.file.cell, baseUpdatePlace);
     FighterFile place = own.file;
     bool moved = false;
-    switch (MergeField(basePlace, own.file.cell, their.file.cell)) {
-      case FieldMerge::Theirs:
-        place = FileFromCell(their.file.cell);
-        moved = true;
-        break;
-      case FieldMerge::Conflict:
-        result_.conflicts.push_back({own.file, std::nullopt, basePlace, own.file.cell, their.file.cell});
-        break;
-      default:
-        break;
+    if (updateMoved && !playerMoved) {
+      place = FileFromCell(their.file.cell);
+      moved = true;
+    } else if (updateMoved && !FileClaims::SameFile(own.file.cell, their.file.cell)) {
+      result_.conflicts.push_back({own.file, std::nullopt, baseUpdatePlace, own.file.cell, their.file.cell, false, their.bytes});
     }
     plan.target = own.file;
     if (moved || lines.count(record::kWeightCategory)) {
@@ -259,19 +319,23 @@ class UpdatePlanner {
       const auto folder = FolderFor(row, mineView_);
       if (!folder) return;
       const std::string target = *folder + "/" + place.Name();
-      if (target != own.file.cell) {
+      // A name that differs from the player's in case only is the same file where the system
+      // ignores case: the fighter stays in it.
+      if (!FileClaims::SameFile(target, own.file.cell)) {
         plan.target = FileFromCell(target);
-        if (!ClaimNew(row, plan.target)) return;
+        if (!Claimed(claims_.ClaimNew(plan.target, row))) return;
       }
     }
     mineView_.Load(own.bytes);
     plan.team = TeamOf(lines.count(record::kTeam) ? lines[record::kTeam] : mineView_.recordLines[record::kTeam]);
     if (lines.empty() && plan.target.cell == plan.source.cell) {
       ++result_.plan.unchanged;
+      Take(std::nullopt, own.file.cell, their);
       return;
     }
     plan.action = plan.target.cell == plan.source.cell ? RowPlan::Action::Change : RowPlan::Action::Move;
     plan.bytes = lines.empty() ? own.bytes : ReplaceLinesKeepingBytes(own.bytes, lines);
+    Take(row, plan.target.cell, their);
     result_.plan.rows.push_back(std::move(plan));
   }
 
@@ -279,43 +343,90 @@ class UpdatePlanner {
   ChoiceLists lists_;
   const RosterSnapshot& mine_;
   const RosterSnapshot& update_;
-  const RosterSnapshot* base_;
-  std::vector<std::optional<std::size_t>> baseOf_;  // by the update's fighter
-  std::map<std::string, int> claimed_;
+  const UpdateBase* base_;
+  std::vector<std::optional<std::size_t>> baseOf_;        // by the update's fighter
+  std::vector<std::optional<std::size_t>> playerOfBase_;  // by the base's fighter
+  FileClaims claims_;
   FighterView view_, mineView_, theirView_, baseView_;
   UpdatePlan result_;
+};
+
+// The write step told on to the caller's report, noting which rows were written: those are
+// what the record takes.
+class WrittenRows : public ImportWriteReport {
+ public:
+  explicit WrittenRows(ImportWriteReport& report) : report_(report) {}
+  void Next(std::size_t index) override { report_.Next(index); }
+  void TeamFileCreated(const std::string& team) override { report_.TeamFileCreated(team); }
+  void Written(const RowPlan& row) override {
+    rows_.insert(row.row);
+    report_.Written(row);
+  }
+  void OldFileKept(const RowPlan& row, const std::string& reason) override {
+    rows_.insert(row.row);  // the fighter is whole at its new place
+    report_.OldFileKept(row, reason);
+  }
+  void Stopped(const RowPlan& row, const std::string& file, const std::string& reason, int written) override {
+    report_.Stopped(row, file, reason, written);
+  }
+  bool Has(int row) const { return rows_.count(row) > 0; }
+
+ private:
+  ImportWriteReport& report_;
+  std::set<int> rows_;
 };
 
 }  // namespace
 
 UpdatePlan PlanUpdate(const RosterContext& context, const RosterSnapshot& mine, const RosterSnapshot& update,
-                      const RosterSnapshot* base) {
+                      const UpdateBase* base) {
   return UpdatePlanner(context, mine, update, base).Plan();
 }
 
-ImportWriteResult WriteUpdate(const RosterContext& context, const std::filesystem::path& updateFolder,
-                              const UpdatePlan& plan, ImportWriteReport& report) {
-  ImportWriteResult result;
-  for (const std::string& team : plan.teamFiles) {
+std::optional<UpdateBase> RecordedBase(const std::filesystem::path& programFolder) {
+  const UpdateRecord record = UpdateRecord::Read(programFolder);
+  if (record.Empty()) return std::nullopt;
+  return UpdateBase{record.AsUpdateHadThem(), record.AsPlayerKeepsThem()};
+}
+
+std::optional<std::string> RecordTaken(const std::filesystem::path& programFolder, std::vector<TakenFighter> taken) {
+  if (taken.empty()) return std::nullopt;
+  try {
+    UpdateRecord record = UpdateRecord::Read(programFolder);
+    record.Take(std::move(taken));
+    ReplaceFileContents(programFolder / kUpdateRecordFile, record.Text());
+  } catch (const BEditorError& error) {
+    return error.what();
+  }
+  return std::nullopt;
+}
+
+UpdateWriteResult WriteUpdate(const RosterContext& context, const UpdatePlan& plan, ImportWriteReport& report) {
+  UpdateWriteResult result;
+  int copied = 0;
+  for (const TeamFileCopy& team : plan.teamFiles) {
+    const auto target = context.folder / "Team" / PathFromUtf8(team.name);
     try {
-      const std::string bytes = ReadWholeFile(updateFolder / "Team" / PathFromUtf8(team));
-      const auto target = context.folder / "Team" / PathFromUtf8(team);
       // Never over a file the player has, whatever its name's case.
       if (IsExistingFile(target)) continue;
       std::filesystem::create_directories(context.folder / "Team");
-      ReplaceFileContents(target, bytes);
-      ++result.counts.teamFiles;
-      report.TeamFileCreated(team.substr(0, team.size() - 4));
+      ReplaceFileContents(target, team.bytes);
     } catch (const std::exception& error) {
       result.stopped = true;
-      RowPlan none;
-      report.Stopped(none, "Team/" + team, error.what(), result.counts.teamFiles);
+      report.Stopped(RowPlan(), "Team/" + team.name, error.what(), copied);
       return result;
     }
+    ++copied;
+    report.TeamFileCreated(team.name.substr(0, team.name.size() - 4));
   }
-  const int copied = result.counts.teamFiles;
-  result = WriteImport(context, plan.plan, report);
+  WrittenRows written(report);
+  static_cast<ImportWriteResult&>(result) = WriteImport(context, plan.plan, written, copied);
   result.counts.teamFiles += copied;
+
+  std::vector<TakenFighter> taken;
+  for (const PlannedTake& take : plan.taken)
+    if (!take.row || written.Has(*take.row)) taken.push_back(take.fighter);
+  result.recordNotWritten = RecordTaken(context.folder, std::move(taken));
   return result;
 }
 

@@ -79,19 +79,24 @@ int RunRosterTool(const std::vector<std::string>& arguments, const ToolStreams& 
   CLI::App* diffCommand = app.add_subcommand(
       "diff", "What another program folder's roster (a roster update) would change in this one: new fighters, "
               "fighters only here, moved ones, and each field that differs (exit code 0: the same, 1: they differ)");
-  diffCommand->add_option("OTHER_FOLDER", diffOptions.otherFolder, "The other program folder")->required();
+  diffCommand->add_option("OTHER_FOLDER", diffOptions.otherFolder,
+                          "The other program folder, or the .zip of one that a roster maker published")
+      ->required();
   diffCommand->add_flag("--csv", diffOptions.csv, "A CSV table instead of lines");
   diffCommand->add_option("--separator", diffSeparator, "CSV separator")->check(CLI::IsMember({",", ";"}));
 
   MergeOptions mergeOptions;
   CLI::App* mergeCommand = app.add_subcommand(
-      "merge", "Takes a roster update (another program folder) into this one: its fighters matched by place or "
-               "Sherdog ID, new ones created, moved ones moved, nothing deleted (exit code 1 on a conflict, a "
-               "refusal or a failed write)");
-  mergeCommand->add_option("UPDATE_FOLDER", mergeOptions.updateFolder, "The update's program folder")->required();
+      "merge", "Takes a roster update (another program folder, or the .zip its maker published) into this one: "
+               "its fighters matched by place or Sherdog ID, new ones created, moved ones moved, nothing deleted. "
+               "What each fighter took is recorded in \"Last update.txt\", and the next merge keeps what you "
+               "changed since (exit code 1 on a conflict, a refusal or a failed write)");
+  mergeCommand->add_option("UPDATE_FOLDER", mergeOptions.updateFolder, "The update: its program folder, or its .zip")
+      ->required();
   mergeCommand->add_option("--base", mergeOptions.baseFolder,
-                           "The earlier version of the same update, taken before: a field changed here since then "
-                           "keeps this folder's value, one changed on both sides is a conflict");
+                           "The earlier version of the same update (folder or .zip), taken before, in place of the "
+                           "record of the last update: a field changed here since then keeps this folder's value, "
+                           "one changed on both sides is a conflict");
   mergeCommand->add_flag("--dry-run", mergeOptions.dryRun, "Show what would change, field by field; write nothing");
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());

@@ -91,7 +91,7 @@ std::string Summary(const RosterDiff& diff) {
 int RunDiff(const RosterContext& context, const DiffOptions& options) {
   const auto other = OtherProgramFolder(context, options.otherFolder, "the folder to compare with,");
   const RosterSnapshot mine = ReadSnapshot(context);
-  const RosterSnapshot theirs = ReadOtherSnapshot(context, other);
+  const RosterSnapshot theirs = ReadOtherRoster(context, other, "the folder to compare with,");
   const RosterDiff diff = DiffRosters(mine, theirs, ChoiceLists::Read(context));
   const auto lines = LinesOf(diff, mine, theirs);
   if (options.csv)

@@ -11,15 +11,19 @@ namespace {
 
 void PrintConflicts(std::ostream& out, const UpdatePlan& plan) {
   for (const UpdateConflict& conflict : plan.conflicts) {
-    out << "conflict: " << conflict.file.Display() << ": "
-        << (conflict.field ? record::kFields[*conflict.field].column : "place") << ": base " << Quoted(conflict.base)
-        << ", here " << Quoted(conflict.mine) << ", update " << Quoted(conflict.theirs) << ": yours kept\n";
+    out << "conflict: " << conflict.file.Display() << ": ";
+    if (conflict.anotherPerson)
+      out << "the update's " << Quoted(conflict.theirs) << " is not your " << Quoted(conflict.mine);
+    else
+      out << (conflict.field ? record::kFields[*conflict.field].column : "place") << ": base " << Quoted(conflict.base)
+          << ", here " << Quoted(conflict.mine) << ", update " << Quoted(conflict.theirs);
+    out << ": yours kept\n";
   }
 }
 
-std::vector<std::string> TeamsOf(const std::vector<std::string>& files) {
+std::vector<std::string> TeamsOf(const std::vector<TeamFileCopy>& files) {
   std::vector<std::string> teams;
-  for (const std::string& file : files) teams.push_back(file.substr(0, file.size() - 4));
+  for (const TeamFileCopy& file : files) teams.push_back(file.name.substr(0, file.name.size() - 4));
   return teams;
 }
 
@@ -27,7 +31,7 @@ std::vector<std::string> TeamsOf(const std::vector<std::string>& files) {
 
 int RunMerge(const RosterContext& context, const MergeOptions& options) {
   const auto updateFolder = OtherProgramFolder(context, options.updateFolder, "the update");
-  std::optional<RosterSnapshot> base;
+  std::optional<UpdateBase> base;
   if (!options.baseFolder.empty()) {
     const auto baseFolder = OtherProgramFolder(context, options.baseFolder, "the base");
     // Against itself an update changes nothing: the run would take nothing and say so quietly.
@@ -35,10 +39,13 @@ int RunMerge(const RosterContext& context, const MergeOptions& options) {
     if (std::filesystem::equivalent(baseFolder, updateFolder, error))
       throw UnreadableFolderError("the base " + Quoted(options.baseFolder) + " is the update itself: give the "
                                   "earlier version of the update as --base");
-    base = ReadOtherSnapshot(context, baseFolder);
+    base = UpdateBase{ReadOtherRoster(context, baseFolder, "the base"), std::nullopt};
+  } else {
+    // What each fighter took from the last update: the player's changes since are kept.
+    base = RecordedBase(context.folder);
   }
   const RosterSnapshot mine = ReadSnapshot(context);
-  const RosterSnapshot update = ReadOtherSnapshot(context, updateFolder);
+  const RosterSnapshot update = ReadOtherRoster(context, updateFolder, "the update");
   // A folder that could not be listed would look like fighters removed or new: nothing is
   // planned on half a roster.
   bool unlisted = false;
@@ -48,8 +55,8 @@ int RunMerge(const RosterContext& context, const MergeOptions& options) {
       unlisted = true;
     }
   }
-  if (base && !base->unlisted.empty()) {
-    for (const UnlistedFolder& folder : base->unlisted)
+  if (base && !base->update.unlisted.empty()) {
+    for (const UnlistedFolder& folder : base->update.unlisted)
       context.err << "base: " << folder.display << ": error: " << folder.message << '\n';
     unlisted = true;
   }
@@ -73,7 +80,14 @@ int RunMerge(const RosterContext& context, const MergeOptions& options) {
     return plan.conflicts.empty() ? kExitDone : kExitProblems;
   }
   PrintedReport report(context, plan.plan.rows.size(), "merge", "merged");
-  const int code = report.Finished(WriteUpdate(context, updateFolder, plan, report));
+  const UpdateWriteResult written = WriteUpdate(context, plan, report);
+  int code = report.Finished(written);
+  if (written.recordNotWritten) {
+    context.err << "error: " << kUpdateRecordFile << " was not written: " << *written.recordNotWritten
+                << "; the next merge cannot tell your changes since this update from the update's: give this "
+                   "update as --base then\n";
+    code = kExitProblems;
+  }
   if (!plan.conflicts.empty()) {
     context.err << plan.conflicts.size() << (plan.conflicts.size() == 1 ? " conflict" : " conflicts")
                 << ": the player's values kept (listed above)\n";

@@ -1,6 +1,7 @@
 #pragma once
-// `merge UPDATE_FOLDER [--base EARLIER_UPDATE_FOLDER] [--dry-run]`: takes a roster update
-// into this program folder, planned whole first and written as `import` writes.
+// `merge UPDATE [--base EARLIER_UPDATE] [--dry-run]`: takes a roster update (a folder or a
+// .zip) into this program folder, planned whole first and written as `import` writes, and
+// records what each fighter took for the next one.
 #include <string>
 
 #include "roster_rules/roster_context.h"

@@ -3,6 +3,7 @@
 #include "core/file_access.h"
 #include "core/path_utf8.h"
 #include "roster_rules/quoted_text.h"
+#include "roster_rules/update_archive.h"
 
 namespace beditor::roster {
 
@@ -11,12 +12,20 @@ std::filesystem::path OtherProgramFolder(const RosterContext& mine, const std::s
   const std::string named = std::string(role) + " " + Quoted(AbsolutePathText(folder));
   switch (CheckOtherFolder(mine, folder)) {
     case OtherFolderProblem::None: return folder;
-    case OtherFolderProblem::NotAFolder: throw UnreadableFolderError(named + " is not a folder");
+    case OtherFolderProblem::NotAFolder: throw UnreadableFolderError(named + " is not a folder, nor a .zip file");
     case OtherFolderProblem::NoFightersFolder:
       throw UnreadableFolderError(named + " is not a program folder: it has no Fighters folder");
     case OtherFolderProblem::OwnFolder: throw UnreadableFolderError(named + " is the roster's own program folder");
   }
   return folder;
+}
+
+RosterSnapshot ReadOtherRoster(const RosterContext& mine, const std::filesystem::path& folder, const char* role) {
+  try {
+    return ReadOtherSnapshot(mine, folder);
+  } catch (const UpdateArchiveError& error) {
+    throw UnreadableFolderError(std::string(role) + " " + Quoted(AbsolutePathText(folder)) + ": " + error.what());
+  }
 }
 
 }  // namespace beditor::roster

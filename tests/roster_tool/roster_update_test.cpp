@@ -7,6 +7,7 @@
 
 #include "core/csv.h"
 #include "roster_rules/fighter_matching.h"
+#include "roster_rules/update_record.h"
 #include "roster_run.h"
 #include "support/line_edit.h"
 
@@ -168,16 +169,22 @@ TEST(RosterMerge, TakesTheUpdateMovingFightersOnceAndKeepingThePlayersOwn) {
       << dryRun.out;
   EXPECT_NE(dryRun.out.find("Team/Blue Corner.txt: would be copied from the update\n"), std::string::npos);
 
+  // Beside them, the record of what each fighter took, for the next update (its own tests).
+  const auto withoutRecord = [&mine] {
+    auto files = FolderBytes(mine.Path());
+    EXPECT_EQ(files.erase(kUpdateRecordFile), 1u);
+    return files;
+  };
   const RunResult result = RunTool(mine.Path(), {"merge", update.Path().string()});
   EXPECT_EQ(result.code, 0) << result.err;
   EXPECT_NE(result.out.find("1 changed, 2 moved, 2 created, 7 unchanged; 2 team files created\n"), std::string::npos)
       << result.out;
-  EXPECT_EQ(FolderBytes(mine.Path()), expected);
+  EXPECT_EQ(withoutRecord(), expected);
 
   const RunResult again = RunTool(mine.Path(), {"merge", update.Path().string()});
   EXPECT_EQ(again.code, 0) << again.err;
   EXPECT_NE(again.out.find("0 changed, 0 moved, 0 created, 12 unchanged\n"), std::string::npos) << again.out;
-  EXPECT_EQ(FolderBytes(mine.Path()), expected);
+  EXPECT_EQ(withoutRecord(), expected);
 }
 
 // With the update the player took before as the base: the player's changes since stay, the

@@ -1,0 +1,36 @@
+#pragma once
+// Which row of a plan writes each fighter file. A file may be named, moved to or created by
+// one row only, and a new place must be free on disk; names are compared as the file system
+// compares them, so that where it ignores case "lw/Name.txt" is "LW/Name.txt", and a name on
+// disk that is not UTF-8 is found by the text it reads as. The import, a roster update and the
+// roster window's save all claim their files here.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "roster_rules/refusal.h"
+#include "roster_rules/roster_context.h"
+#include "roster_rules/roster_files.h"
+
+namespace beditor::roster {
+
+class FileClaims {
+ public:
+  explicit FileClaims(const RosterContext& context) : context_(context) {}
+
+  // Claims the file for the row; a NamedTwice refusal, naming the row that claimed it first,
+  // when another row has.
+  std::optional<Refusal> Claim(const FighterFile& file, int row);
+  // Claims a place the row would write a fighter to: free on disk (else AlreadyExists) and no
+  // other row's.
+  std::optional<Refusal> ClaimNew(const FighterFile& file, int row);
+
+  // Whether two cells name one file.
+  static bool SameFile(const std::string& cell, const std::string& other);
+
+ private:
+  const RosterContext& context_;
+  std::map<std::string, int> claimed_;  // by the name the file system knows the file by
+};
+
+}  // namespace beditor::roster
