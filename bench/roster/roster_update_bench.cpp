@@ -1,21 +1,54 @@
 // Roster updates on two generated program folders of 10,000 fighters each, the second an
 // update of the first in which 1,000 fighters differ (200 moved to another category, 300 new,
 // 500 with a changed field): `diff` and `merge --dry-run` against two raw read passes over both
-// folders, the least any comparison of them must do.
+// folders, the least any comparison of them must do; the same update read from its zip against
+// its folder; and the record of what each fighter took, written by a merge, against the whole
+// merge it is part of.
 // Usage: roster_update_benchmarks [Google Benchmark options]
 #include <iostream>
 #include <sstream>
 
 #include "comparison.h"
+#include "core/file_access.h"
 #include "generated_roster.h"
 #include "read_pass.h"
+#include "roster_rules/other_program_folder.h"
+#include "roster_rules/roster_snapshot.h"
+#include "roster_rules/update_plan.h"
 #include "roster_tool/command_line.h"
+#include "support/temp_folder.h"
+#include "support/zip_writing.h"
 
 namespace beditor::bench {
 namespace {
 
 constexpr int kFighters = kUpdatedFighters;
 constexpr double kMaxRatio = 2.5;
+constexpr double kMaxZipRatio = 1.5;      // the update read from its zip, against its folder
+constexpr double kMaxRecordShare = 0.10;  // the record's writing, against the merge it is part of
+constexpr double kMaxRecordBytesPerFighter = 300;
+
+// The update's Fighters and Team folders zipped as a roster maker publishes them, made once.
+const std::filesystem::path& RosterUpdateZip() {
+  static const std::filesystem::path zip = [] {
+    const auto& update = RosterUpdate();
+    std::vector<test::ZipEntryToWrite> entries;
+    for (const char* part : {"Fighters", "Team"}) {
+      entries.emplace_back(std::string(part) + "/");
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(update / part)) {
+        const std::string name = std::filesystem::relative(entry.path(), update).generic_string();
+        if (entry.is_directory())
+          entries.emplace_back(name + "/");
+        else
+          entries.emplace_back(name, ReadWholeFile(entry.path()));
+      }
+    }
+    const auto path = update.parent_path() / "update.zip";
+    ReplaceFileContents(path, test::ZipArchiveBytes(entries));
+    return path;
+  }();
+  return zip;
+}
 
 std::string Mine() { return Roster(kFighters).folder.string(); }
 
@@ -52,8 +85,56 @@ void RegisterUpdateBenchmarks() {
     for (auto _ : state)
       if (RunTool(arguments) != 0) state.SkipWithError("merge --dry-run failed");
   });
+  AddBenchmark("Update/diff, from its zip", [](benchmark::State& state) {
+    const std::vector<std::string> arguments = {"--folder", Mine(), "diff", RosterUpdateZip().string()};
+    for (auto _ : state)
+      if (RunTool(arguments) != 1) state.SkipWithError("diff of the zip failed");
+  });
+  AddBenchmark("Update/merge --dry-run, from its zip", [](benchmark::State& state) {
+    const std::vector<std::string> arguments = {"--folder", Mine(), "merge", RosterUpdateZip().string(), "--dry-run"};
+    for (auto _ : state)
+      if (RunTool(arguments) != 0) state.SkipWithError("merge --dry-run of the zip failed");
+  });
+  // The merge that writes, on a fresh copy of the roster each time (the copy not timed), and
+  // the record's part of it alone: what each of the 10,000 fighters took, recorded.
+  AddBenchmark("Update/merge", [](benchmark::State& state) {
+    for (auto _ : state) {
+      state.PauseTiming();
+      const test::TempFolder copy;
+      std::filesystem::copy(Roster(kFighters).folder, copy / "roster", std::filesystem::copy_options::recursive);
+      const std::vector<std::string> arguments = {"--folder", (copy / "roster").string(), "merge",
+                                                  RosterUpdate().string()};
+      state.ResumeTiming();
+      if (RunTool(arguments) != 0) state.SkipWithError("merge failed");
+      state.PauseTiming();
+      const auto recordBytes = std::filesystem::file_size(copy / "roster" / roster::kUpdateRecordFile);
+      state.counters["record_bytes_per_fighter"] = static_cast<double>(recordBytes) / kFighters;
+      if (recordBytes > kMaxRecordBytesPerFighter * kFighters) state.SkipWithError("the record is too large");
+      state.ResumeTiming();
+    }
+  })->Iterations(3);
+  AddBenchmark("Update/merge, its record alone", [](benchmark::State& state) {
+    std::ostringstream none;
+    const roster::RosterContext context{Roster(kFighters).folder, record::Game::TAV, none, none, false};
+    const roster::RosterSnapshot mine = roster::ReadSnapshot(context);
+    const roster::RosterSnapshot update = roster::ReadOtherSnapshot(context, RosterUpdate());
+    const roster::UpdatePlan plan = roster::PlanUpdate(context, mine, update, nullptr);
+    std::vector<roster::TakenFighter> taken;
+    for (const roster::PlannedTake& take : plan.taken) taken.push_back(take.fighter);
+    for (auto _ : state) {
+      state.PauseTiming();
+      const test::TempFolder folder;
+      state.ResumeTiming();
+      if (const auto problem = roster::RecordTaken(folder.Path(), taken)) state.SkipWithError(problem->c_str());
+    }
+  })->Iterations(3);
   AddComparison({"diff, 10,000 fighters each, 1,000 differ", "Update/ReadPassTwiceBothFolders", "Update/diff",
                  kMaxRatio});
+  AddComparison({"diff, the update read from its zip", "Update/diff", "Update/diff, from its zip", kMaxZipRatio});
+  AddComparison({"merge --dry-run, the update read from its zip", "Update/merge --dry-run",
+                 "Update/merge --dry-run, from its zip", kMaxZipRatio});
+  AddComparison({"the record's share of a merge that writes", "Update/merge", "Update/merge, its record alone",
+                 kMaxRecordShare});
   AddComparison({"merge --dry-run, the same", "Update/ReadPassTwiceBothFolders", "Update/merge --dry-run",
                  kMaxRatio});
 }
