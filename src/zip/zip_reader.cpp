@@ -133,6 +133,14 @@ std::string NameAsText(std::string_view storedName, unsigned long flags, std::st
   if ((flags & kUtf8Name) != 0 && IsValidUtf8(storedName)) return std::string(storedName);
   if ((flags & kUtf8Name) == 0)
     if (auto name = UnicodePathName(extra, storedName)) return std::move(*name);
+  // Zip tools on Linux and macOS store their UTF-8 names without the flag. Code page 437 text
+  // is valid UTF-8 only where an accented letter or a box-drawing character stands before
+  // one of the lines and blocks (a name such as "Joaqu├¡n"), which no name of a fighter or a
+  // team has; read as code page 437, "Joaquín" would become that, a second file of the same
+  // fighter.
+  const bool ascii = std::all_of(storedName.begin(), storedName.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii && IsValidUtf8(storedName)) return std::string(storedName);
   return CodePage437ToUtf8(storedName);
 }
 

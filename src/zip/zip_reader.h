@@ -38,8 +38,9 @@ class ZipError : public BEditorError {
 
 struct ZipEntry {
   // As text, UTF-8, with "/" between folders as the archive stores it: read as UTF-8 where
-  // the entry is flagged so or carries a Unicode path field whose checksum matches its name,
-  // otherwise as code page 437, which zip tools write without the flag.
+  // the entry is flagged so, carries a Unicode path field whose checksum matches its name, or
+  // is UTF-8 beyond ASCII without the flag (as zip tools on Linux and macOS store it),
+  // otherwise as code page 437, which zip tools on Windows write without the flag.
   std::string name;
   std::string storedName;  // the name's bytes as the archive holds them
   std::uint64_t size = 0;  // the unpacked size the archive states (reading counts for itself)

@@ -94,6 +94,7 @@ TEST(UpdateArchive, NamesAreReadAsTheArchiveSaysThem) {
   const std::vector<Case> cases = {
       {"UTF-8, flagged", ZipEntryToWrite("Fighters/MW/Joaqu\xC3\xADn Pe\xC3\xB1" "a.txt", joaquin).FlaggedUtf8()},
       {"code page 437, no flag", ZipEntryToWrite("Fighters/MW/Joaqu\xA1n Pe\xA4" "a.txt", joaquin)},
+      {"UTF-8, no flag, as zip on Linux writes it", ZipEntryToWrite("Fighters/MW/Joaqu\xC3\xADn Pe\xC3\xB1" "a.txt", joaquin)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -59,8 +59,9 @@ TEST(ZipReaderTest, NamesAreTextHoweverTheirToolStoredThem) {
       {"flagged UTF-8", Entry("Fighters/MW/" + kPena).FlaggedUtf8(), "Fighters/MW/" + kPena},
       {"no flag: code page 437", Entry("Pe\xA4" "a.txt"), kPena},
       {"flagged but not UTF-8: code page 437", Entry("Pe\xA4" "a.txt").FlaggedUtf8(), kPena},
-      {"no flag on bytes that would be UTF-8: code page 437", Entry(kPena),
-       "Pe\xE2\x94\x9C\xE2\x96\x92" "a.txt"},
+      // Info-ZIP's zip on Linux stores UTF-8 names so: read as code page 437 they would be
+      // "Pe├▒a.txt", a second file of the same fighter.
+      {"no flag on UTF-8 beyond ASCII: UTF-8", Entry(kPena), kPena},
       {"code page 437 at the ends of its table", Entry("\x80\x9E\xE0\xFF"),
        "\xC3\x87\xE2\x82\xA7\xCE\xB1\xC2\xA0"},
       {"a Unicode path field made for the stored name", Entry("Jo?o.txt").WithUnicodePath("Jo\xC3\xA3o.txt"),
