@@ -302,5 +302,37 @@ TEST_F(EditedRosterTest, AnUpdateWaitsForSavedEditsAndEachOfItsPartsCanBeTakenBa
   EXPECT_EQ(FolderBytes(folder_.Path()), before);
 }
 
+// What the window showed is what its save writes, whatever becomes of the update meanwhile;
+// the save records what each fighter took, so that the maker's next update meets the player's
+// change since as a conflict to settle, not as a value to take.
+TEST_F(EditedRosterTest, AShownUpdateIsSavedAsItWasReadAndRecordedForTheNextOne) {
+  const auto update = CopyOfFixture();
+  MakeSimpleUpdate(update.Path());
+  const auto merged = CopyOfFixture();
+  ASSERT_EQ(RunTool(merged.Path(), {"merge", update.Path().string()}).code, 0);
+  ASSERT_TRUE(roster_.ShowUpdate(update.Path()).Shown());
+  fs::remove_all(update / "Fighters");
+  fs::remove_all(update / "Team");
+  EXPECT_TRUE(Save().Complete());
+  EXPECT_EQ(FolderBytes(folder_.Path()), FolderBytes(merged.Path()));
+
+  ASSERT_TRUE(Type("FW/Ana Ribeiro.txt", "punches", "13"));
+  ASSERT_TRUE(Save().Complete());
+  const auto next = CopyOfFixture();
+  MakeSimpleUpdate(next.Path());
+  const fs::path nextAna = next / "Fighters/FW/Ana Ribeiro.txt";
+  WriteBytes(nextAna, WithLine(ReadBytes(nextAna), kPunchesLine, "18"));
+  const ShownUpdate shown = roster_.ShowUpdate(next.Path());
+  ASSERT_TRUE(shown.Shown());
+  EXPECT_EQ(shown.conflicts, 1u);
+  const RosterRow& ana = roster_.Row(Row("FW/Ana Ribeiro.txt"));
+  ASSERT_TRUE(ana.conflicts.count(FieldNamed("punches")));
+  const EditConflict& conflict = ana.conflicts.at(FieldNamed("punches"));
+  EXPECT_EQ(conflict.side, EditConflict::Side::Update);
+  EXPECT_EQ(conflict.base, "16");
+  EXPECT_EQ(conflict.theirs, "18");
+  EXPECT_EQ(Cell("FW/Ana Ribeiro.txt", "punches"), "13");
+}
+
 }  // namespace
 }  // namespace beditor::roster::test
