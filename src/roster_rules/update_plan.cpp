@@ -2,8 +2,10 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "core/file_access.h"
+#include "core/file_names.h"
 #include "core/path_utf8.h"
 #include "core/windows_1252.h"
 #include "roster_rules/cell_edit.h"
@@ -192,10 +194,11 @@ class UpdatePlanner {
   }
 
   // The player's fighter at a place, if the roster has one there.
-  const SnapshotFighter* PlayersAt(const FighterFile& place) const {
-    for (const SnapshotFighter& fighter : mine_.fighters)
-      if (FileClaims::SameFile(fighter.file.cell, place.cell)) return &fighter;
-    return nullptr;
+  const SnapshotFighter* PlayersAt(const FighterFile& place) {
+    if (places_.empty())
+      for (const SnapshotFighter& fighter : mine_.fighters) places_.emplace(FileSystemNameKey(fighter.file.cell), &fighter);
+    const auto found = places_.find(FileSystemNameKey(place.cell));
+    return found == places_.end() ? nullptr : found->second;
   }
 
   void Take(std::optional<int> row, const std::string& playerCell, const SnapshotFighter& their) {
@@ -347,6 +350,7 @@ class UpdatePlanner {
   std::vector<std::optional<std::size_t>> baseOf_;        // by the update's fighter
   std::vector<std::optional<std::size_t>> playerOfBase_;  // by the base's fighter
   FileClaims claims_;
+  std::unordered_map<std::string, const SnapshotFighter*> places_;  // the player's, by FileSystemNameKey
   FighterView view_, mineView_, theirView_, baseView_;
   UpdatePlan result_;
 };
