@@ -91,7 +91,7 @@ int RunRosterTool(const std::vector<std::string>& arguments, const ToolStreams& 
                "its fighters matched by place or Sherdog ID, new ones created, moved ones moved, nothing deleted. "
                "What each fighter took is recorded in \"Last update.txt\", and the next merge keeps what you "
                "changed since (exit code 1 on a conflict, a refusal or a failed write)");
-  mergeCommand->add_option("UPDATE_FOLDER", mergeOptions.updateFolder, "The update: its program folder, or its .zip")
+  mergeCommand->add_option("UPDATE", mergeOptions.updateFolder, "The update: its program folder, or its .zip")
       ->required();
   mergeCommand->add_option("--base", mergeOptions.baseFolder,
                            "The earlier version of the same update (folder or .zip), taken before, in place of the "
