@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/path_utf8.h"
 #include "roster_run.h"
 #include "support/line_edit.h"
 #include "support/zip_writing.h"
@@ -105,7 +106,7 @@ TEST(UpdateArchive, NamesAreReadAsTheArchiveSaysThem) {
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_NE(result.out.find("created Fighters/MW/Joaqu\xC3\xADn Pe\xC3\xB1" "a.txt\n"), std::string::npos)
         << result.out;
-    EXPECT_EQ(ReadBytes(mine / "Fighters/MW/Joaqu\xC3\xADn Pe\xC3\xB1" "a.txt"), joaquin);
+    EXPECT_EQ(ReadBytes(mine.Path() / PathFromUtf8("Fighters/MW/Joaqu\xC3\xADn Pe\xC3\xB1" "a.txt")), joaquin);
   }
 }
 
