@@ -241,7 +241,7 @@ RosterSave EditedRoster::Save(ImportWriteReport& report) {
   for (const auto& [index, taken] : updateTaken_) {
     const RosterRow& row = rows_[index];
     const bool offers = row.ToCreate() || std::any_of(row.updateCells.begin(), row.updateCells.end(), [&row](const auto& cell) {
-                          return row.EditFromUpdate(cell.first) || row.conflicts.count(cell.first);
+                          return row.edits.count(cell.first) > 0;  // the update's value, or yours kept over it
                         });
     if (offers) offered.push_back(index);
     else if (row.updateCells.empty()) unchanged.push_back(index);
