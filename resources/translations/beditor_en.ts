@@ -220,6 +220,53 @@
     </message>
 </context>
 <context>
+    <name>UpdateRefusalWords</name>
+    <message>
+        <source>it is no zip archive, or a damaged one.</source>
+        <translation>it is no zip archive, or a damaged one.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; is damaged and cannot be unpacked.</source>
+        <translation>its entry &quot;%1&quot; is damaged and cannot be unpacked.</translation>
+    </message>
+    <message>
+        <source>it is, or unpacks to, far more than a roster.</source>
+        <translation>it is, or unpacks to, far more than a roster.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; unpacks to far more than a fighter&apos;s or a team&apos;s file.</source>
+        <translation>its entry &quot;%1&quot; unpacks to far more than a fighter&apos;s or a team&apos;s file.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; climbs out of the archive&apos;s folder with &quot;..&quot;, as no roster maker&apos;s zip does.</source>
+        <translation>its entry &quot;%1&quot; climbs out of the archive&apos;s folder with &quot;..&quot;, as no roster maker&apos;s zip does.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; has an absolute name (from the root or a drive), as no roster maker&apos;s zip has.</source>
+        <translation>its entry &quot;%1&quot; has an absolute name (from the root or a drive), as no roster maker&apos;s zip has.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; is a link, not a file.</source>
+        <translation>its entry &quot;%1&quot; is a link, not a file.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; has a name no file may have on Windows.</source>
+        <translation>its entry &quot;%1&quot; has a name no file may have on Windows.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; names a file that another entry names too.</source>
+        <translation>its entry &quot;%1&quot; names a file that another entry names too.</translation>
+    </message>
+    <message>
+        <source>it holds no Fighters folder, at its top or inside its one top folder: it is no roster update.</source>
+        <translation>it holds no Fighters folder, at its top or inside its one top folder: it is no roster update.</translation>
+    </message>
+    <message>
+        <source>The roster update %1 was not shown: %2</source>
+        <translation>The roster update %1 was not shown: %2</translation>
+    </message>
+</context>
+<context>
     <name>beditor::EditorWindow</name>
     <message>
         <source>The fighter was saved, but its old file could not be removed:
@@ -420,6 +467,37 @@ The fighter is now in two category folders.</translation>
             <numerusform>%n team files created</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The roster update has another fighter here: &quot;%1&quot; is not your &quot;%2&quot;. Keep yours, or take the update&apos;s whole fighter (right-click).</source>
+        <translation>The roster update has another fighter here: &quot;%1&quot; is not your &quot;%2&quot;. Keep yours, or take the update&apos;s whole fighter (right-click).</translation>
+    </message>
+    <message>
+        <source>take the roster update&apos;s fighter</source>
+        <translation>take the roster update&apos;s fighter</translation>
+    </message>
+    <message>
+        <source>The record of what the fighters took from the roster update (&quot;%1&quot;) could not be written: %2
+The fighters are saved, but the next update may take its values over what you change in them from now on.</source>
+        <translation>The record of what the fighters took from the roster update (&quot;%1&quot;) could not be written: %2
+The fighters are saved, but the next update may take its values over what you change in them from now on.</translation>
+    </message>
+    <message>
+        <source>The record of the last roster update (&quot;%1&quot; in the program folder) is damaged, so the update was not shown: %2
+Deleting that file takes the next update without it: the update&apos;s values are then taken, even where you changed a fighter since the last update.</source>
+        <translation>The record of the last roster update (&quot;%1&quot; in the program folder) is damaged, so the update was not shown: %2
+Deleting that file takes the next update without it: the update&apos;s values are then taken, even where you changed a fighter since the last update.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict(s) to settle: keep yours or take the update&apos;s (right-click the marked cells).</source>
+        <translation>
+            <numerusform>%n conflict to settle: keep yours or take the update&apos;s (right-click the marked cell).</numerusform>
+            <numerusform>%n conflicts to settle: keep yours or take the update&apos;s (right-click the marked cells).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>conflict with the roster update</source>
+        <translation>conflict with the roster update</translation>
+    </message>
 </context>
 <context>
     <name>beditor::RosterWindow</name>
@@ -619,6 +697,22 @@ The fighters of a BEditor program folder in one table.</translation>
     <message>
         <source>%1 is a new fighter of the roster update: save it before opening it in the editor</source>
         <translation>%1 is a new fighter of the roster update: save it before opening it in the editor</translation>
+    </message>
+    <message>
+        <source>Take a roster update from its .&amp;zip...</source>
+        <translation>Take a roster update from its .&amp;zip...</translation>
+    </message>
+    <message>
+        <source>The roster update&apos;s .zip file, as downloaded</source>
+        <translation>The roster update&apos;s .zip file, as downloaded</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Zip archives (*.zip)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
     </message>
 </context>
 </TS>

@@ -220,6 +220,53 @@
     </message>
 </context>
 <context>
+    <name>UpdateRefusalWords</name>
+    <message>
+        <source>it is no zip archive, or a damaged one.</source>
+        <translation>no es un archivo zip, o está dañado.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; is damaged and cannot be unpacked.</source>
+        <translation>su entrada «%1» está dañada y no se puede descomprimir.</translation>
+    </message>
+    <message>
+        <source>it is, or unpacks to, far more than a roster.</source>
+        <translation>ocupa, o descomprimido ocupa, mucho más que una plantilla.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; unpacks to far more than a fighter&apos;s or a team&apos;s file.</source>
+        <translation>su entrada «%1» descomprimida ocupa mucho más que un archivo de luchador o de equipo.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; climbs out of the archive&apos;s folder with &quot;..&quot;, as no roster maker&apos;s zip does.</source>
+        <translation>su entrada «%1» sale de la carpeta del archivo con «..», como no lo hace ningún zip de un autor de plantillas.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; has an absolute name (from the root or a drive), as no roster maker&apos;s zip has.</source>
+        <translation>su entrada «%1» tiene un nombre absoluto (desde la raíz o una unidad), como no lo tiene ningún zip de un autor de plantillas.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; is a link, not a file.</source>
+        <translation>su entrada «%1» es un enlace, no un archivo.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; has a name no file may have on Windows.</source>
+        <translation>su entrada «%1» tiene un nombre que ningún archivo puede tener en Windows.</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; names a file that another entry names too.</source>
+        <translation>su entrada «%1» nombra un archivo que otra entrada también nombra.</translation>
+    </message>
+    <message>
+        <source>it holds no Fighters folder, at its top or inside its one top folder: it is no roster update.</source>
+        <translation>no contiene ninguna carpeta Fighters, ni en su raíz ni dentro de su única carpeta superior: no es una actualización de plantilla.</translation>
+    </message>
+    <message>
+        <source>The roster update %1 was not shown: %2</source>
+        <translation>La actualización de la plantilla %1 no se mostró: %2</translation>
+    </message>
+</context>
+<context>
     <name>beditor::EditorWindow</name>
     <message>
         <source>The fighter was saved, but its old file could not be removed:
@@ -420,6 +467,37 @@ El luchador está ahora en dos carpetas de categoría.</translation>
             <numerusform>%n archivos de equipo creados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The roster update has another fighter here: &quot;%1&quot; is not your &quot;%2&quot;. Keep yours, or take the update&apos;s whole fighter (right-click).</source>
+        <translation>La actualización de la plantilla tiene otro luchador aquí: «%1» no es su «%2». Conserve el suyo, o tome el luchador entero de la actualización (clic derecho).</translation>
+    </message>
+    <message>
+        <source>take the roster update&apos;s fighter</source>
+        <translation>tomar el luchador de la actualización de la plantilla</translation>
+    </message>
+    <message>
+        <source>The record of what the fighters took from the roster update (&quot;%1&quot;) could not be written: %2
+The fighters are saved, but the next update may take its values over what you change in them from now on.</source>
+        <translation>No se pudo escribir el registro de lo que los luchadores tomaron de la actualización de la plantilla («%1»): %2
+Los luchadores están guardados, pero la próxima actualización puede imponer sus valores sobre lo que usted cambie en ellos a partir de ahora.</translation>
+    </message>
+    <message>
+        <source>The record of the last roster update (&quot;%1&quot; in the program folder) is damaged, so the update was not shown: %2
+Deleting that file takes the next update without it: the update&apos;s values are then taken, even where you changed a fighter since the last update.</source>
+        <translation>El registro de la última actualización de la plantilla («%1» en la carpeta del programa) está dañado, así que la actualización no se mostró: %2
+Si borra ese archivo, la próxima actualización se toma sin él: se toman entonces los valores de la actualización, incluso donde usted cambió un luchador desde la última actualización.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict(s) to settle: keep yours or take the update&apos;s (right-click the marked cells).</source>
+        <translation>
+            <numerusform>%n conflicto por resolver: conserve el suyo o tome el de la actualización (clic derecho en la celda marcada).</numerusform>
+            <numerusform>%n conflictos por resolver: conserve los suyos o tome los de la actualización (clic derecho en las celdas marcadas).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>conflict with the roster update</source>
+        <translation>conflicto con la actualización de la plantilla</translation>
+    </message>
 </context>
 <context>
     <name>beditor::RosterWindow</name>
@@ -619,6 +697,22 @@ Los luchadores de una carpeta de BEditor en una tabla.</translation>
     <message>
         <source>%1 is a new fighter of the roster update: save it before opening it in the editor</source>
         <translation>%1 es un luchador nuevo de la actualización de la plantilla: guárdelo antes de abrirlo en el editor</translation>
+    </message>
+    <message>
+        <source>Take a roster update from its .&amp;zip...</source>
+        <translation>Tomar una actualización de la plantilla desde su .&amp;zip...</translation>
+    </message>
+    <message>
+        <source>The roster update&apos;s .zip file, as downloaded</source>
+        <translation>El archivo .zip de la actualización de la plantilla, tal como se descargó</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Archivos zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 </TS>

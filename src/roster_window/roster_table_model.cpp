@@ -11,6 +11,7 @@
 #include "roster_window/cell_edit_command.h"
 #include "roster_window/column_titles.h"
 #include "roster_window/refusal_words.h"
+#include "roster_window/update_refusal_words.h"
 #include "roster_window/update_commands.h"
 
 namespace beditor {
@@ -170,7 +171,11 @@ QString RosterTableModel::ToolTip(int rowIndex, int column) const {
     if (const auto conflict = row.conflicts.find(field); conflict != row.conflicts.end()) {
       const QString here = Text(row.edits.at(field)), theirs = Text(conflict->second.theirs),
                     base = Text(conflict->second.base);
-      if (conflict->second.side == roster::EditConflict::Side::Update)
+      if (conflict->second.anotherPerson)
+        lines << tr("The roster update has another fighter here: \"%1\" is not your \"%2\". Keep yours, or take "
+                    "the update's whole fighter (right-click).")
+                     .arg(theirs, here);
+      else if (conflict->second.side == roster::EditConflict::Side::Update)
         lines << tr("Changed here and in the roster update: here \"%1\", in the update \"%2\", before \"%3\". "
                     "Keep yours or take the update's (right-click).")
                      .arg(here, theirs, base);
@@ -331,8 +336,28 @@ void RosterTableModel::KeepMine(const QModelIndex& index) {
 void RosterTableModel::TakeTheirs(const QModelIndex& index) {
   if (!HasConflict(index)) return;
   const roster::RosterRow& row = roster_.Row(static_cast<std::size_t>(index.row()));
-  undo_.push(new CellEditCommand(*this, index.row(), FieldOf(index.column()), row.edits.at(FieldOf(index.column())),
-                                 std::nullopt));
+  const std::size_t field = FieldOf(index.column());
+  const roster::EditConflict& conflict = row.conflicts.at(field);
+  // The file's value is the file's own: no edit. The update's is an edit, which the save writes
+  // with the update's own line.
+  if (conflict.side == roster::EditConflict::Side::File) {
+    undo_.push(new CellEditCommand(*this, index.row(), field, row.edits.at(field), std::nullopt));
+    return;
+  }
+  if (!conflict.anotherPerson) {
+    undo_.push(new CellEditCommand(*this, index.row(), field, row.edits.at(field), row.updateCells.at(field)));
+    return;
+  }
+  // Someone else than the player's fighter: the update's fighter comes whole, or not at all.
+  undo_.beginMacro(tr("take the roster update's fighter"));
+  // Copied: each command changes the row.
+  const auto cells = row.updateCells;
+  for (const auto& [updated, cell] : cells) {
+    const auto edit = row.edits.find(updated);
+    undo_.push(new CellEditCommand(*this, index.row(), updated,
+                                   edit == row.edits.end() ? std::nullopt : std::optional(edit->second), cell));
+  }
+  undo_.endMacro();
 }
 
 QStringList RosterTableModel::ConflictTitles(int row) const {
@@ -430,6 +455,13 @@ RosterTableModel::SaveResult RosterTableModel::Save() {
   } else if (!save.Wrote() && said.isEmpty()) {
     result.summary = tr("Nothing to save");
   }
+  if (save.recordNotWritten) {
+    result.recordNotWritten = true;
+    said << tr("The record of what the fighters took from the roster update (\"%1\") could not be written: %2\n"
+               "The fighters are saved, but the next update may take its values over what you change in them from "
+               "now on.")
+                .arg(QString::fromLatin1(roster::kUpdateRecordFile), Text(*save.recordNotWritten));
+  }
   if (save.goneKept > 0) {
     const QString kept = tr("The edits of %n fighter(s) gone from disk are kept, unsaved (Edit > Discard edits of "
                             "gone fighters)", nullptr, static_cast<int>(save.goneKept));
@@ -483,12 +515,12 @@ void RosterTableModel::KeepMineOverUpdate(const QModelIndex& index) {
                                  std::nullopt));
 }
 
-RosterTableModel::UpdateResult RosterTableModel::TakeUpdate(const std::filesystem::path& folder) {
+RosterTableModel::UpdateResult RosterTableModel::TakeUpdate(const std::filesystem::path& update) {
   // Rows may be added, read again or found gone: the view is told all at once.
   beginResetModel();
   roster::ShownUpdate shown;
   try {
-    shown = roster_.ShowUpdate(folder);
+    shown = roster_.ShowUpdate(update);
   } catch (...) {
     endResetModel();
     throw;
@@ -497,7 +529,7 @@ RosterTableModel::UpdateResult RosterTableModel::TakeUpdate(const std::filesyste
   emit ProblemsCounted();
 
   UpdateResult result;
-  const QString named = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(ToQString(folder)));
+  const QString named = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(ToQString(update)));
   using Refused = roster::ShownUpdate::Refused;
   switch (shown.refused) {
     case Refused::No:
@@ -542,15 +574,33 @@ RosterTableModel::UpdateResult RosterTableModel::TakeUpdate(const std::filesyste
       result.message = tr("The update was not shown:\n%1").arg(lines.join(QLatin1Char('\n')));
       return result;
     }
+    case Refused::Archive:
+      result.message = ArchiveProblemWords(shown.archiveProblem, named, Text(shown.archiveEntry));
+      return result;
+    case Refused::Record:
+      result.message = tr("The record of the last roster update (\"%1\" in the program folder) is damaged, so the "
+                          "update was not shown: %2\nDeleting that file takes the next update without it: the "
+                          "update's values are then taken, even where you changed a fighter since the last update.")
+                           .arg(QString::fromLatin1(roster::kUpdateRecordFile), Text(shown.problem));
+      return result;
   }
   result.shown = true;
-  if (shown.Empty()) {
+  if (shown.Empty() && shown.conflicts == 0) {
     result.message = tr("The roster update changes nothing here.");
     return result;
   }
   undo_.beginMacro(tr("take the roster update"));
   for (const roster::ShownUpdate::Edit& edit : shown.edits)
     undo_.push(new CellEditCommand(*this, static_cast<int>(edit.row), edit.field, std::nullopt, edit.cell));
+  // The player's values that the update's changes met are held as edits too, taken back with
+  // the rest. Before the update no row had an edit, so every conflict is the update's.
+  for (std::size_t i = 0; i < roster_.Size(); ++i) {
+    const roster::RosterRow& row = roster_.Row(i);
+    // Copied: each command changes the row's conflicts.
+    const auto conflicts = row.conflicts;
+    for (const auto& [field, conflict] : conflicts)
+      undo_.push(new UpdateConflictCommand(*this, static_cast<int>(i), field, row.edits.at(field), conflict));
+  }
   // One command for all new rows: each creation checks the whole roster again.
   if (!shown.newRows.empty()) undo_.push(new NewRowCommand(*this, shown.newRows, true));
   if (!shown.teamFiles.empty()) undo_.push(new TeamFilesCommand(*this, shown.teamFiles));
@@ -562,6 +612,10 @@ RosterTableModel::UpdateResult RosterTableModel::TakeUpdate(const std::filesyste
                        .arg(shown.moved)
                        .arg(shown.newRows.size())
                        .arg(shown.teamFiles.size());
+  if (shown.conflicts > 0)
+    result.message += QLatin1Char(' ') + tr("%n conflict(s) to settle: keep yours or take the update's (right-click "
+                                            "the marked cells).",
+                                            nullptr, static_cast<int>(shown.conflicts));
   if (!shown.placesNotShown.empty()) {
     QStringList places;
     for (const auto& [from, to] : shown.placesNotShown) places << Text(from) + QStringLiteral(" -> ") + Text(to);

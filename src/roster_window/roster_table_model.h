@@ -100,8 +100,10 @@ class RosterTableModel : public QAbstractTableModel {
   // the undo stack's commands.
   void ApplyEdit(int row, std::size_t field, const std::optional<std::string>& text);
 
-  // A cell whose edit meets another change of its field on disk: settled by keeping the edit,
-  // which the next save writes, or by taking the file's value (on the undo stack, as any edit).
+  // A cell whose edit meets another change of its field, on disk or in a roster update: settled
+  // by keeping the edit, which the next save writes, or by taking the other value (on the undo
+  // stack, as any edit). Taking the update's where it brings another person at the player's
+  // place takes that person's whole fighter.
   bool HasConflict(const QModelIndex& index) const;
   // The field's conflict, for a command that may settle it and must put it back on undo.
   std::optional<roster::EditConflict> ConflictOf(int row, std::size_t field) const;
@@ -121,6 +123,7 @@ class RosterTableModel : public QAbstractTableModel {
     bool wroteAll = false;  // every edited fighter was written
     QString message;        // what was written, refused or left
     QString summary;        // the counts of a save that wrote: the status bar's line
+    bool recordNotWritten = false;  // what the fighters took from a roster update is not recorded
   };
   // Writes every edited fighter through the import's plan and write step. A file changed on
   // disk since it was read is not overwritten: its row takes the file's changes with the edits
@@ -136,9 +139,9 @@ class RosterTableModel : public QAbstractTableModel {
     QString message;   // refused: why; shown: what, counted
     QString notShown;  // the places the update gives that no edit can, named; empty for none
   };
-  // Shows the roster update in `folder` as edits (EditedRoster::ShowUpdate), all of it one
-  // step of the undo stack. Refused while edits are unsaved.
-  UpdateResult TakeUpdate(const std::filesystem::path& folder);
+  // Shows the roster update in `update` (a folder or a .zip) as edits (EditedRoster::ShowUpdate),
+  // all of it, its conflicts too, one step of the undo stack. Refused while edits are unsaved.
+  UpdateResult TakeUpdate(const std::filesystem::path& update);
   // A new fighter of an update: created on save, or taken back (its row hidden).
   bool ToCreate(int row) const { return roster_.Row(static_cast<std::size_t>(row)).ToCreate(); }
   bool Withdrawn(int row) const { return roster_.Row(static_cast<std::size_t>(row)).withdrawn; }

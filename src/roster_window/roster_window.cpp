@@ -182,8 +182,10 @@ void RosterWindow::BuildMenus() {
   file->addAction(tr("E&xport to spreadsheet..."), this, [this] { ExportToSpreadsheet(); })
       ->setObjectName(QStringLiteral("exportSpreadsheetAction"));
   file->addSeparator();
-  takeUpdate_ = file->addAction(tr("Take a roster &update..."), this, &RosterWindow::TakeUpdate);
-  takeUpdate_->setObjectName(QStringLiteral("takeUpdateAction"));
+  file->addAction(tr("Take a roster &update..."), this, [this] { TakeUpdate(UpdateSource::Folder); })
+      ->setObjectName(QStringLiteral("takeUpdateAction"));
+  file->addAction(tr("Take a roster update from its .&zip..."), this, [this] { TakeUpdate(UpdateSource::Zip); })
+      ->setObjectName(QStringLiteral("takeUpdateZipAction"));
   file->addSeparator();
   QAction* quit = file->addAction(tr("&Close"), this, &QWidget::close);
   quit->setShortcut(QKeySequence::Close);
@@ -322,16 +324,20 @@ bool RosterWindow::Save() {
     const RosterTableModel::SaveResult result = model_->Save();
     wroteAll = result.wroteAll;
     setWindowModified(model_->HasUnsavedEdits());
-    if (wroteAll)
-      statusBar()->showMessage(result.summary, 10000);
-    else
+    if (!wroteAll)
       dialogs_.ShowSystemMessage(result.message, kTitle, kMessageIconError);
+    else if (result.recordNotWritten)
+      // The fighters are written, but what they took from the update is not remembered: the
+      // player is told, not just the status bar.
+      dialogs_.ShowSystemMessage(result.message, kTitle, kMessageIconWarning);
+    else
+      statusBar()->showMessage(result.summary, 10000);
   });
   return wroteAll;
 }
 
-void RosterWindow::TakeUpdate() {
-  RunGuarded(dialogs_, [this] {
+void RosterWindow::TakeUpdate(UpdateSource source) {
+  RunGuarded(dialogs_, [this, source] {
     if (!CommitOpenEditor()) return;
     // Asked before the folder: the update's edits are never mixed with the player's.
     if (model_->HasUnsavedEdits() || Loading()) {
@@ -341,11 +347,21 @@ void RosterWindow::TakeUpdate() {
           kTitle, kMessageIconWarning);
       return;
     }
-    const auto folder = dialogs_.GetExistingFolder(tr("The roster update's folder (a copy of its Fighters and Team "
-                                                      "folders)"),
-                                                   ToQString(folder_.parent_path()));
-    if (!folder) return;
-    const RosterTableModel::UpdateResult result = model_->TakeUpdate(ToPath(*folder));
+    // Beside the program folder, where players keep what they download for it.
+    const QString start = ToQString(folder_.parent_path());
+    std::optional<QString> update;
+    if (source == UpdateSource::Zip) {
+      FileDialogRequest request;
+      request.title = tr("The roster update's .zip file, as downloaded");
+      request.folder = start;
+      request.filters = {tr("Zip archives (*.zip)"), tr("All files (*)")};
+      if (const auto answer = dialogs_.GetOpenFileName(request)) update = answer->path;
+    } else {
+      update = dialogs_.GetExistingFolder(tr("The roster update's folder (a copy of its Fighters and Team folders)"),
+                                          start);
+    }
+    if (!update) return;
+    const RosterTableModel::UpdateResult result = model_->TakeUpdate(ToPath(*update));
     setWindowModified(model_->HasUnsavedEdits());
     ShowCounts();
     if (!result.shown) {

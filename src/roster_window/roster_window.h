@@ -43,9 +43,11 @@ class RosterWindow : public QMainWindow {
   // Writes the edits; true when every edited fighter was written. A value being typed that
   // is refused stops it: nothing is written, and the cell stays open with the value.
   bool Save();
-  // Asks for a roster update's folder and shows the update as the window's edits; refused
-  // while edits are unsaved.
-  void TakeUpdate();
+  // How a roster update comes: the folder it was unzipped into, or the .zip as downloaded.
+  enum class UpdateSource { Folder, Zip };
+  // Asks for a roster update (its folder or its .zip) and shows the update as the window's
+  // edits; refused while edits are unsaved.
+  void TakeUpdate(UpdateSource source = UpdateSource::Folder);
   // Opens the fighter of the model's row in the editor of the roster's program folder; says so
   // and starts nothing when that folder has none.
   void OpenInEditor(int row);
@@ -101,7 +103,6 @@ class RosterWindow : public QMainWindow {
   QProgressBar* progress_;
   QShortcut* cancelLoad_;
   QAction* keepMine_ = nullptr;
-  QAction* takeUpdate_ = nullptr;
   QAction* takeTheirs_ = nullptr;
   QAction* discardGone_ = nullptr;
   Launcher launcher_;

@@ -22,4 +22,17 @@ void TeamFilesCommand::undo() { model_.SetTeamFilesToCopy({}); }
 
 void TeamFilesCommand::redo() { model_.SetTeamFilesToCopy(files_); }
 
+UpdateConflictCommand::UpdateConflictCommand(RosterTableModel& model, int row, std::size_t field, std::string mine,
+                                             roster::EditConflict conflict)
+    : model_(model), row_(row), field_(field), mine_(std::move(mine)), conflict_(std::move(conflict)) {
+  setText(RosterTableModel::tr("conflict with the roster update"));
+}
+
+void UpdateConflictCommand::undo() { model_.ApplyEdit(row_, field_, std::nullopt); }
+
+void UpdateConflictCommand::redo() {
+  model_.ApplyEdit(row_, field_, mine_);
+  model_.RestoreConflict(row_, field_, conflict_);
+}
+
 }  // namespace beditor

@@ -2,6 +2,7 @@
 // table, its own texts and its refusals from our translation of the folder's language.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTableView>
@@ -15,6 +16,7 @@
 #include "roster_window/roster_window.h"
 #include "support/fake_dialogs.h"
 #include "support/qt_printers.h"
+#include "support/zip_writing.h"
 
 namespace beditor::test {
 namespace {
@@ -115,6 +117,14 @@ TEST_F(RosterWindowLanguage, OnASpanishFolderTheWindowAndItsRefusalsSpeakSpanish
   EXPECT_EQ(FirstMenu(), "&Archivo");
   EXPECT_EQ(window_->RowCountText(), "12 de 12 luchadores");
   EXPECT_EQ(window_->findChild<QLineEdit*>("filterBox")->placeholderText(), "Filtrar por nombre, equipo o nacionalidad");
+  EXPECT_EQ(window_->findChild<QAction*>("takeUpdateZipAction")->text(),
+            QString::fromUtf8("Tomar una actualizaci\xC3\xB3n de la plantilla desde su .&zip..."));
+  // A roster update's zip refused by what is wrong with it, its entry named.
+  const TempFolder downloads;
+  WriteBytes(downloads / "update.zip", ZipArchiveBytes({ZipEntryToWrite("Fighters/../Evil.txt", "1\r\n")}));
+  EXPECT_TRUE(window_->Model().TakeUpdate(downloads / "update.zip").message.endsWith(QString::fromUtf8(
+      " no se mostr\xC3\xB3: su entrada \xC2\xAB" "Fighters/../Evil.txt\xC2\xBB sale de la carpeta del archivo con "
+      "\xC2\xAB..\xC2\xBB, como no lo hace ning\xC3\xBAn zip de un autor de plantillas.")));
   TypeIntoPunches("25");
   EXPECT_EQ(window_->LastRefusal(), QString::fromUtf8("Pu\xC3\xB1os: \xC2\xAB" "25\xC2\xBB no es un n\xC3\xBAmero entero de 1 a 20"));
 }

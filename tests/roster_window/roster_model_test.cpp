@@ -5,12 +5,17 @@
 
 #include <QColor>
 
+#include <QDir>
+
 #include "core/csv.h"
+#include "qt_adapters/path_text.h"
+#include "roster_rules/update_record.h"
 #include "roster_rules/refusal_text.h"
 #include "roster_window/roster_cell_delegate.h"
 #include "roster_model_fixture.h"
 #include "support/qt_printers.h"
 #include "support/refusing_files.h"
+#include "support/zip_writing.h"
 
 namespace beditor::test {
 namespace {
@@ -273,6 +278,77 @@ TEST(RosterModel, AFolderThatCannotBeListedIsNamedAndCountedAsAnError) {
   EXPECT_EQ(model->WarningCount(), 5);
 }
 #endif
+
+// A zip that no roster maker would publish is refused whole before anything is shown: the
+// player is told which zip, which entry and what is wrong with it, and nothing changes.
+TEST(RosterModel, AZipThatIsNoRosterUpdateIsRefusedNamingItsEntry) {
+  const auto folder = CopyOfFixture();
+  const std::string ana = ReadBytes(folder / "Fighters/FW/Ana Ribeiro.txt");
+  const auto fighter = [&ana](const char* name) { return ZipEntryToWrite(name, ana); };
+  const auto zipOf = [](const std::vector<ZipEntryToWrite>& entries) { return ZipArchiveBytes(entries); };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"not a zip", "PK this is no zip", "it is no zip archive, or a damaged one."},
+      {"climbs out", zipOf({fighter("Fighters/FW/Ana Ribeiro.txt"), fighter("Fighters/../../Ana Ribeiro.txt")}),
+       "its entry \"Fighters/../../Ana Ribeiro.txt\" climbs out of the archive's folder with \"..\", as no roster "
+       "maker's zip does."},
+      {"absolute", zipOf({fighter("Fighters/FW/Ana Ribeiro.txt"), fighter("/home/player/.profile")}),
+       "its entry \"/home/player/.profile\" has an absolute name (from the root or a drive), as no roster maker's "
+       "zip has."},
+      {"link", zipOf({ZipEntryToWrite("Fighters/FW/Ana Ribeiro.txt", "/etc/passwd").MadeOn(kUnixHost, kUnixLinkMode)}),
+       "its entry \"Fighters/FW/Ana Ribeiro.txt\" is a link, not a file."},
+      {"a name Windows cannot hold", zipOf({fighter("Fighters/FW/Ana: Ribeiro.txt")}),
+       "its entry \"Fighters/FW/Ana: Ribeiro.txt\" has a name no file may have on Windows."},
+      {"two entries for one file", zipOf({fighter("Fighters/FW/Ana Ribeiro.txt"), fighter("Fighters/FW/Ana Ribeiro.txt")}),
+       "its entry \"Fighters/FW/Ana Ribeiro.txt\" names a file that another entry names too."},
+      {"an entry far larger than a fighter", zipOf({fighter("Fighters/FW/Ana Ribeiro.txt").Stating(2u << 20)}),
+       "its entry \"Fighters/FW/Ana Ribeiro.txt\" unpacks to far more than a fighter's or a team's file."},
+      {"far larger than a roster", zipOf({fighter("Fighters/FW/Ana Ribeiro.txt").Stating(std::uint64_t{1} << 31)}),
+       "it is, or unpacks to, far more than a roster."},
+      {"no Fighters folder", zipOf({fighter("Fighter/FW/Ana Ribeiro.txt")}),
+       "it holds no Fighters folder, at its top or inside its one top folder: it is no roster update."},
+  };
+  const auto before = FolderBytes(folder.Path());
+  auto model = LoadedModel(folder.Path());
+  const TempFolder downloads;
+  const auto zip = downloads / "update.zip";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(zip, c.bytes);
+    const auto result = model->TakeUpdate(zip);
+    EXPECT_FALSE(result.shown);
+    EXPECT_EQ(result.message, QStringLiteral("The roster update \"%1\" was not shown: %2")
+                                  .arg(QDir::toNativeSeparators(ToQString(zip)), QString::fromUtf8(c.reason)));
+    EXPECT_FALSE(model->HasUnsavedEdits());
+    EXPECT_EQ(model->rowCount(), 12);
+  }
+  EXPECT_EQ(FolderBytes(folder.Path()), before);
+}
+
+// A record of the last update that is no record refuses the update rather than take the
+// player's changes for the update's, and says how to take updates again.
+TEST(RosterModel, ADamagedRecordOfTheLastUpdateRefusesTheUpdateAndSaysWhatDeletingItDoes) {
+  const auto folder = CopyOfFixture();
+  const auto update = CopyOfFixture();
+  roster::test::MakeSimpleUpdate(update.Path());
+  WriteBytes(folder / roster::kUpdateRecordFile, "not a record\r\n");
+  auto model = LoadedModel(folder.Path());
+  const auto result = model->TakeUpdate(update.Path());
+  EXPECT_FALSE(result.shown);
+  EXPECT_TRUE(result.message.startsWith("The record of the last roster update (\"Last update.txt\" in the program "
+                                        "folder) is damaged, so the update was not shown: "))
+      << result.message.toStdString();
+  EXPECT_TRUE(result.message.endsWith("\nDeleting that file takes the next update without it: the update's values "
+                                      "are then taken, even where you changed a fighter since the last update."))
+      << result.message.toStdString();
+  EXPECT_FALSE(model->HasUnsavedEdits());
+  std::filesystem::remove(folder / roster::kUpdateRecordFile);
+  EXPECT_TRUE(model->TakeUpdate(update.Path()).shown);
+}
 
 }  // namespace
 }  // namespace beditor::test

@@ -14,18 +14,47 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
+
 #include "qt_adapters/path_text.h"
 #include "roster_model_fixture.h"
+#include "roster_rules/update_record.h"
 #include "roster_window/roster_cell_delegate.h"
 #include "roster_window/roster_filter_model.h"
 #include "roster_window/roster_window.h"
 #include "support/fake_dialogs.h"
+#include "support/line_edit.h"
 #include "support/qt_printers.h"
+#include "support/zip_writing.h"
 
 namespace beditor::test {
 namespace {
 
 using roster::test::CopyOfFixture;
+using UpdateSource = RosterWindow::UpdateSource;
+
+// The update's Fighters and Team folders zipped as a roster maker zips them (folders before
+// their files, names flagged UTF-8), written to `downloads`; the zip's path.
+std::filesystem::path ZippedUpdate(const std::filesystem::path& update, const TempFolder& downloads) {
+  std::vector<ZipEntryToWrite> entries;
+  for (const char* part : {"Fighters", "Team"}) {
+    std::vector<std::filesystem::path> paths{update / part};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(update / part))
+      paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    for (const auto& path : paths) {
+      const std::u8string relative = std::filesystem::relative(path, update).generic_u8string();
+      const std::string name(relative.begin(), relative.end());
+      if (std::filesystem::is_directory(path))
+        entries.emplace_back(name + "/");
+      else
+        entries.emplace_back(name, ReadBytes(path)).FlaggedUtf8();
+    }
+  }
+  const auto zip = downloads / "update.zip";
+  WriteBytes(zip, ZipArchiveBytes(entries));
+  return zip;
+}
 
 // The editor's program file in a program folder.
 std::filesystem::path EditorIn(const TempFolder& folder) {
@@ -53,6 +82,16 @@ class RosterWindowTest : public ::testing::Test {
   }
 
   void TypeInto(const QModelIndex& cell, const char* text) { test::TypeInto(window_->Table(), cell, text); }
+
+  // Takes the update through the File menu's action for its source, picked in the dialog.
+  void TakeUpdate(const std::filesystem::path& update, UpdateSource source) {
+    const bool zip = source == UpdateSource::Zip;
+    if (zip)
+      dialogs_.openAnswers.push_back(FileDialogAnswer{ToQString(update)});
+    else
+      dialogs_.folderAnswers.push_back(ToQString(update));
+    window_->findChild<QAction*>(zip ? "takeUpdateZipAction" : "takeUpdateAction")->trigger();
+  }
 
   // The view's index of a cell.
   QModelIndex Shown(const std::string& file, const std::string& column) {
@@ -338,20 +377,35 @@ TEST_F(RosterWindowTest, AConflictIsNamedMarkedAndSettledByThePlayer) {
   }
 }
 
-// A roster update taken from the File menu is shown as the window's edits, nothing written:
-// marked cells with the value before, a new row; Ctrl+Z takes it all back as one step, and
-// Ctrl+S after taking it writes what `merge` writes for the same pair.
-TEST_F(RosterWindowTest, ARosterUpdateIsShownAsEditsUndoneAsOneStepAndSavedAsMergeSavesIt) {
-  const auto update = CopyOfFixture();
-  roster::test::MakeSimpleUpdate(update.Path());
+// A roster update taken from the File menu, as the folder it was unzipped into or as the .zip
+// the player downloaded, is shown as the window's edits, nothing written: marked cells with the
+// value before, a new row; Ctrl+Z takes it all back as one step, and Ctrl+S after taking it
+// writes what `merge` writes for the same update, the record of what each fighter took included.
+class RosterWindowUpdateTest : public RosterWindowTest, public ::testing::WithParamInterface<UpdateSource> {};
+
+TEST_P(RosterWindowUpdateTest, ARosterUpdateIsShownAsEditsUndoneAsOneStepAndSavedAsMergeSavesIt) {
+  const auto made = CopyOfFixture();
+  roster::test::MakeSimpleUpdate(made.Path());
+  const TempFolder downloads;
+  const std::filesystem::path update =
+      GetParam() == UpdateSource::Zip ? ZippedUpdate(made.Path(), downloads) : made.Path();
   const auto merged = CopyOfFixture();
-  ASSERT_EQ(roster::test::RunTool(merged.Path(), {"merge", update.Path().string()}).code, 0);
+  ASSERT_EQ(roster::test::RunTool(merged.Path(), {"merge", update.string()}).code, 0);
   auto before = roster::test::FolderBytes(folder_.Path());
   auto& model = window_->Model();
 
-  dialogs_.folderAnswers.push_back(ToQString(update.Path()));
-  window_->findChild<QAction*>("takeUpdateAction")->trigger();
-  ASSERT_EQ(dialogs_.folderRequests.size(), 1u);
+  TakeUpdate(update, GetParam());
+  if (GetParam() == UpdateSource::Zip) {
+    // A file to pick, beside the program folder, where downloads for it are kept.
+    ASSERT_EQ(dialogs_.openRequests.size(), 1u);
+    EXPECT_EQ(ToPath(dialogs_.openRequests[0].folder), folder_.Path().parent_path());
+    EXPECT_TRUE(dialogs_.openRequests[0].filters.value(0).contains("(*.zip)"))
+        << dialogs_.openRequests[0].filters.join(';').toStdString();
+    EXPECT_TRUE(dialogs_.folderRequests.empty());
+  } else {
+    ASSERT_EQ(dialogs_.folderRequests.size(), 1u);
+    EXPECT_TRUE(dialogs_.openRequests.empty());
+  }
   EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.Texts().join('\n').toStdString();
   EXPECT_EQ(window_->statusBar()->currentMessage(),
             "Roster update shown, to save or undo: 2 changed fields in 2 fighters (1 moved by their category), "
@@ -384,8 +438,13 @@ TEST_F(RosterWindowTest, ARosterUpdateIsShownAsEditsUndoneAsOneStepAndSavedAsMer
   EXPECT_FALSE(window_->isWindowModified());
   auto after = roster::test::FolderBytes(folder_.Path());
   after.erase(EditorIn(folder_).filename().string());
+  EXPECT_TRUE(after.count(roster::kUpdateRecordFile));
   EXPECT_EQ(after, roster::test::FolderBytes(merged.Path()));
 }
+
+INSTANTIATE_TEST_SUITE_P(FolderOrZip, RosterWindowUpdateTest,
+                         ::testing::Values(UpdateSource::Folder, UpdateSource::Zip),
+                         [](const auto& info) { return info.param == UpdateSource::Zip ? "Zip" : "Folder"; });
 
 // An update waits for the player's edits to be saved or discarded; once shown, "Keep mine" takes
 // back a cell's change or a new fighter, and a rename no edit can make is named.
@@ -424,6 +483,121 @@ TEST_F(RosterWindowTest, AnUpdateIsRefusedOverUnsavedEditsAndKeepMineTakesBackIt
   EXPECT_TRUE(std::filesystem::exists(folder_ / "Fighters/WW/Sergio Ortega.txt"));
   EXPECT_TRUE(std::filesystem::exists(folder_ / "Team/Blue Corner.txt"));
 }
+
+// The fighters of an update are saved, but the record of what they took cannot be written:
+// the player is told so, in a box, with the system's reason, not only "Saved" in the status bar.
+TEST_F(RosterWindowTest, ASaveThatCannotRecordWhatTheUpdateGaveSaysSo) {
+  const auto update = CopyOfFixture();
+  roster::test::MakeSimpleUpdate(update.Path());
+  TakeUpdate(update.Path(), UpdateSource::Folder);
+  ASSERT_TRUE(dialogs_.messages.empty()) << dialogs_.Texts().join('\n').toStdString();
+  // A folder where the record's file would be: it cannot be replaced.
+  std::filesystem::create_directory(folder_ / roster::kUpdateRecordFile);
+  EXPECT_TRUE(window_->Save());
+  EXPECT_EQ(ReadBytes(folder_ / "Fighters/FW/Ana Ribeiro.txt").substr(0, 4), "16\r\n");
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].flags, kMessageIconWarning);
+  EXPECT_TRUE(dialogs_.messages[0].text.contains(
+      "The record of what the fighters took from the roster update (\"Last update.txt\") could not be written: "))
+      << dialogs_.messages[0].text.toStdString();
+  EXPECT_FALSE(window_->isWindowModified());
+}
+
+// What the player does with both marked cells of an update, and what the save then writes.
+struct Settling {
+  const char* action;
+  const char* anaPunches;  // the field both changed: the player's 17 or the update's 16
+  bool carlos;             // the update's other fighter written whole over the player's Juan
+};
+
+class RosterWindowConflictTest : public RosterWindowTest, public ::testing::WithParamInterface<Settling> {
+ protected:
+  // A fighter of the fixture's with another full name and punches, without an identifier.
+  static std::string Fighter(const char* fullName, const char* punches) {
+    constexpr int kPunches = 0, kFullName = 17, kSherdogId = 26;
+    const std::string bytes = ReadBytes(CopyOfFixture() / "Fighters/WW/Odd Values.txt");
+    return WithLine(WithLine(WithLine(bytes, kFullName, fullName), kSherdogId, "0"), kPunches, punches);
+  }
+};
+
+// The maker's second update after the first meets what the player changed since: a field both
+// changed, and someone else at the place of the player's own fighter. Both are marked, undone
+// with the update, and settled by the player: "Take the file's" takes the update's value, or
+// the update's whole other fighter; "Keep mine" keeps the player's, and the choice is remembered.
+TEST_P(RosterWindowConflictTest, AnUpdatesConflictsAreMarkedUndoneWithItAndSettledByThePlayer) {
+  const Settling& settling = GetParam();
+  auto& model = window_->Model();
+  const auto ana = folder_ / "Fighters/FW/Ana Ribeiro.txt";
+  const auto rodriguez = folder_ / "Fighters/WW/Rodriguez.txt";
+  const auto first = CopyOfFixture();
+  ReplaceFirstLine(first / "Fighters/FW/Ana Ribeiro.txt", "14");
+  ASSERT_EQ(roster::test::RunTool(folder_.Path(), {"merge", first.Path().string()}).code, 0);
+  ReplaceFirstLine(ana, "17");
+  const std::string juan = Fighter("Juan Rodriguez", "15");
+  WriteBytes(rodriguez, juan);
+  const auto second = CopyOfFixture();
+  ReplaceFirstLine(second / "Fighters/FW/Ana Ribeiro.txt", "16");
+  const std::string carlos = Fighter("Carlos Rodriguez", "18");
+  WriteBytes(second / "Fighters/WW/Rodriguez.txt", carlos);
+  const TempFolder downloads;
+  const auto zip = ZippedUpdate(second.Path(), downloads);
+
+  TakeUpdate(zip, UpdateSource::Zip);
+  EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.Texts().join('\n').toStdString();
+  EXPECT_TRUE(window_->statusBar()->currentMessage().endsWith(
+      " 2 conflict(s) to settle: keep yours or take the update's (right-click the marked cells)."))
+      << window_->statusBar()->currentMessage().toStdString();
+  const QModelIndex punches = CellOf(model, "FW/Ana Ribeiro.txt", "punches");
+  const QModelIndex name = CellOf(model, "WW/Rodriguez.txt", "full_name");
+  const auto conflicted = [&] {
+    return std::pair{punches.data(RosterTableModel::kConflictRole).toBool(),
+                     name.data(RosterTableModel::kConflictRole).toBool()};
+  };
+  EXPECT_EQ(conflicted(), std::pair(true, true));
+  EXPECT_EQ(punches.data().toString(), "17");
+  EXPECT_TRUE(punches.data(Qt::ToolTipRole).toString().contains("in the update \"16\", before \"14\""))
+      << punches.data(Qt::ToolTipRole).toString().toStdString();
+  EXPECT_EQ(name.data(Qt::ToolTipRole).toString(),
+            "The roster update has another fighter here: \"Carlos Rodriguez\" is not your \"Juan Rodriguez\". "
+            "Keep yours, or take the update's whole fighter (right-click).");
+  QTest::keyClick(&window_->Table(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(conflicted(), std::pair(false, false));
+  EXPECT_FALSE(model.HasUnsavedEdits());
+  EXPECT_FALSE(window_->isWindowModified());
+  QTest::keyClick(&window_->Table(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(conflicted(), std::pair(true, true));
+
+  auto* action = window_->findChild<QAction*>(settling.action);
+  for (const QModelIndex& cell : {punches, name}) {
+    window_->Table().setCurrentIndex(window_->Filter().mapFromSource(cell));
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+  }
+  EXPECT_EQ(conflicted(), std::pair(false, false));
+  const QModelIndex rodriguezPunches = CellOf(model, "WW/Rodriguez.txt", "punches");
+  EXPECT_EQ(rodriguezPunches.data().toString(), settling.carlos ? "18" : "15");
+  if (settling.carlos) {
+    // The other fighter came as one step, and goes back as one, the choice still to make.
+    model.UndoStack().undo();
+    EXPECT_EQ(rodriguezPunches.data().toString(), "15");
+    EXPECT_TRUE(name.data(RosterTableModel::kConflictRole).toBool());
+    model.UndoStack().redo();
+  }
+  EXPECT_TRUE(window_->Save());
+  EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.Texts().join('\n').toStdString();
+  EXPECT_EQ(ReadBytes(ana).substr(0, 4), settling.anaPunches + std::string("\r\n"));
+  EXPECT_EQ(ReadBytes(rodriguez), settling.carlos ? carlos : juan);
+
+  // Taken again, the same update finds Ana's field settled, whichever value the player chose.
+  TakeUpdate(zip, UpdateSource::Zip);
+  EXPECT_FALSE(punches.data(RosterTableModel::kConflictRole).toBool());
+  EXPECT_EQ(punches.data().toString(), settling.anaPunches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settled, RosterWindowConflictTest,
+                         ::testing::Values(Settling{"takeTheirsAction", "16", true},
+                                           Settling{"keepMineAction", "17", false}),
+                         [](const auto& info) { return info.param.carlos ? "TakeTheUpdates" : "KeepMine"; });
 
 TEST(RosterWindowLoad, EscapeStopsALoadAndKeepsTheRowsRead) {
   TempFolder folder = CopyOfFixture();
