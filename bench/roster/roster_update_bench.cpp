@@ -32,19 +32,8 @@ constexpr double kMaxRecordBytesPerFighter = 300;
 const std::filesystem::path& RosterUpdateZip() {
   static const std::filesystem::path zip = [] {
     const auto& update = RosterUpdate();
-    std::vector<test::ZipEntryToWrite> entries;
-    for (const char* part : {"Fighters", "Team"}) {
-      entries.emplace_back(std::string(part) + "/");
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(update / part)) {
-        const std::string name = std::filesystem::relative(entry.path(), update).generic_string();
-        if (entry.is_directory())
-          entries.emplace_back(name + "/");
-        else
-          entries.emplace_back(name, ReadWholeFile(entry.path()));
-      }
-    }
     const auto path = update.parent_path() / "update.zip";
-    ReplaceFileContents(path, test::ZipArchiveBytes(entries));
+    ReplaceFileContents(path, test::ZipArchiveBytes(test::ZipEntriesOfRoster(update)));
     return path;
   }();
   return zip;

@@ -265,6 +265,10 @@
         <source>The roster update %1 was not shown: %2</source>
         <translation>The roster update %1 was not shown: %2</translation>
     </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>it cannot be read (%1).</translation>
+    </message>
 </context>
 <context>
     <name>beditor::EditorWindow</name>
@@ -713,6 +717,10 @@ The fighters of a BEditor program folder in one table.</translation>
     <message>
         <source>All files (*)</source>
         <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Take the update&apos;s</source>
+        <translation>&amp;Take the update&apos;s</translation>
     </message>
 </context>
 </TS>

@@ -265,6 +265,10 @@
         <source>The roster update %1 was not shown: %2</source>
         <translation>La actualización de la plantilla %1 no se mostró: %2</translation>
     </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>no se puede leer (%1).</translation>
+    </message>
 </context>
 <context>
     <name>beditor::EditorWindow</name>
@@ -713,6 +717,10 @@ Los luchadores de una carpeta de BEditor en una tabla.</translation>
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Take the update&apos;s</source>
+        <translation>&amp;Tomar el de la actualización</translation>
     </message>
 </context>
 </TS>

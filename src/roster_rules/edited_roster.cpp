@@ -505,6 +505,7 @@ ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
     shown.refused = ShownUpdate::Refused::Archive;
     shown.archiveProblem = error.kind();
     shown.archiveEntry = error.entry();
+    shown.archiveSystemText = error.systemText();
     shown.problem = error.what();
     RecheckAll();
     return shown;

@@ -122,6 +122,7 @@ struct ShownUpdate {
   OtherFolderProblem folderProblem = OtherFolderProblem::None;
   UpdateArchiveError::Kind archiveProblem = UpdateArchiveError::Kind::NotAZip;
   std::string archiveEntry;  // the zip's entry it is about, if any
+  std::string archiveSystemText;  // why the zip could not be read, as the system says it
   std::string problem;       // in English, as the tool says it
   struct Unlisted {
     UnlistedFolder folder;
@@ -146,7 +147,9 @@ struct ShownUpdate {
   std::vector<std::pair<std::string, std::string>> placesNotShown;
 
   bool Shown() const { return refused == Refused::No; }
-  bool Empty() const { return edits.empty() && newRows.empty() && teamFiles.empty() && placesNotShown.empty(); }
+  bool Empty() const {
+    return edits.empty() && newRows.empty() && teamFiles.empty() && placesNotShown.empty() && conflicts == 0;
+  }
 };
 
 class EditedRoster {

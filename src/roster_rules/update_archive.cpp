@@ -218,7 +218,13 @@ RosterSnapshot ReadUpdateArchive(const std::filesystem::path& archive, record::G
   const std::uintmax_t size = std::filesystem::file_size(archive, error);
   if (!error && size > kLargestUpdateArchive)
     Refuse(Kind::TooLarge, "", "it is " + std::to_string(size >> 20) + " MB, far more than a roster");
-  const std::string bytes = ReadWholeFile(archive);
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(archive);
+  } catch (const BEditorError& readError) {
+    throw UpdateArchiveError(Kind::Unreadable, "", std::string("it cannot be read: ") + readError.what(),
+                             readError.what());
+  }
   try {
     zip::ZipReader zip(bytes);
     return ArchiveRoster(zip, game).Read(archive);

@@ -18,6 +18,7 @@ namespace beditor::roster {
 class UpdateArchiveError : public UnreadableFolderError {
  public:
   enum class Kind {
+    Unreadable,        // the file cannot be read: what() says why, as the system says it
     NotAZip,           // no zip archive, or a damaged one
     Damaged,           // an entry cannot be unpacked
     TooLarge,          // the archive, or an entry, far larger than a roster
@@ -28,14 +29,16 @@ class UpdateArchiveError : public UnreadableFolderError {
     NamedTwice,        // two entries name one file
     NoFightersFolder,  // no Fighters folder at the top or inside the one top folder
   };
-  UpdateArchiveError(Kind kind, std::string entry, const std::string& message)
-      : UnreadableFolderError(message), kind_(kind), entry_(std::move(entry)) {}
+  UpdateArchiveError(Kind kind, std::string entry, const std::string& message, std::string systemText = {})
+      : UnreadableFolderError(message), kind_(kind), entry_(std::move(entry)), systemText_(std::move(systemText)) {}
   Kind kind() const { return kind_; }
   const std::string& entry() const { return entry_; }  // the entry's name as text; empty for the archive
+  const std::string& systemText() const { return systemText_; }  // for Unreadable: why, as the system says it
 
  private:
   Kind kind_;
   std::string entry_;
+  std::string systemText_;
 };
 
 // The limits an update's archive is read within: far above any roster, far below what would
@@ -48,7 +51,7 @@ inline constexpr std::size_t kLargestUpdateFile = 1u << 20;           // one fig
 bool IsUpdateArchive(const std::filesystem::path& path);
 
 // The archive's roster in the game's categories, listed as a folder's is (ListRoster). Throws
-// UpdateArchiveError, or FileOpenError when the file cannot be read.
+// UpdateArchiveError.
 RosterSnapshot ReadUpdateArchive(const std::filesystem::path& archive, record::Game game);
 
 }  // namespace beditor::roster

@@ -575,7 +575,8 @@ RosterTableModel::UpdateResult RosterTableModel::TakeUpdate(const std::filesyste
       return result;
     }
     case Refused::Archive:
-      result.message = ArchiveProblemWords(shown.archiveProblem, named, Text(shown.archiveEntry));
+      result.message = ArchiveProblemWords(shown.archiveProblem, named, Text(shown.archiveEntry),
+                                           Text(shown.archiveSystemText));
       return result;
     case Refused::Record:
       result.message = tr("The record of the last roster update (\"%1\" in the program folder) is damaged, so the "

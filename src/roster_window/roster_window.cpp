@@ -412,6 +412,10 @@ void RosterWindow::UpdateConflictActions() {
   const bool conflict = model_->HasConflict(cell);
   keepMine_->setEnabled(conflict || model_->FromUpdate(cell));
   takeTheirs_->setEnabled(conflict);
+  // Whose value the action takes: the file's, or the roster update's.
+  const auto met = conflict ? model_->ConflictOf(cell.row(), RosterTableModel::FieldOf(cell.column())) : std::nullopt;
+  takeTheirs_->setText(met && met->side == roster::EditConflict::Side::Update ? tr("&Take the update's")
+                                                                              : tr("&Take the file's"));
 }
 
 void RosterWindow::ShowTableMenu(const QPoint& position) {

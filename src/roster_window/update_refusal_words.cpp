@@ -10,9 +10,10 @@ class UpdateRefusalWords {
 
  public:
   // What is wrong with the archive, a clause after "was not shown:".
-  static QString Reason(roster::UpdateArchiveError::Kind kind, const QString& entry) {
+  static QString Reason(roster::UpdateArchiveError::Kind kind, const QString& entry, const QString& systemText) {
     using Kind = roster::UpdateArchiveError::Kind;
     switch (kind) {
+      case Kind::Unreadable: return tr("it cannot be read (%1).").arg(systemText);
       case Kind::NotAZip: return tr("it is no zip archive, or a damaged one.");
       case Kind::Damaged: return tr("its entry \"%1\" is damaged and cannot be unpacked.").arg(entry);
       case Kind::TooLarge:
@@ -41,8 +42,9 @@ class UpdateRefusalWords {
 
 }  // namespace
 
-QString ArchiveProblemWords(roster::UpdateArchiveError::Kind kind, const QString& zip, const QString& entry) {
-  return UpdateRefusalWords::Sentence(zip, UpdateRefusalWords::Reason(kind, entry));
+QString ArchiveProblemWords(roster::UpdateArchiveError::Kind kind, const QString& zip, const QString& entry,
+                            const QString& systemText) {
+  return UpdateRefusalWords::Sentence(zip, UpdateRefusalWords::Reason(kind, entry, systemText));
 }
 
 }  // namespace beditor

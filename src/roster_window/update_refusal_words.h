@@ -7,7 +7,9 @@
 
 namespace beditor {
 
-// `zip` is the archive as the player named it, quoted; `entry` the entry's name, if any.
-QString ArchiveProblemWords(roster::UpdateArchiveError::Kind kind, const QString& zip, const QString& entry);
+// `zip` is the archive as the player named it, quoted; `entry` the entry's name, if any;
+// `systemText` what the system said of a file it could not read.
+QString ArchiveProblemWords(roster::UpdateArchiveError::Kind kind, const QString& zip, const QString& entry,
+                            const QString& systemText);
 
 }  // namespace beditor

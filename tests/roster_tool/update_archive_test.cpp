@@ -23,28 +23,6 @@ using beditor::test::ZipEntryToWrite;
 
 constexpr int kPunches = 0, kFullName = 17, kSherdogId = 26;
 
-// The Fighters and Team folders of `folder` as zip entries below `top` ("" or "update/"), in
-// the archive order a zip tool gives them (folders before their files).
-std::vector<ZipEntryToWrite> EntriesOf(const fs::path& folder, const std::string& top) {
-  std::vector<ZipEntryToWrite> entries;
-  if (!top.empty()) entries.emplace_back(top);
-  for (const char* part : {"Fighters", "Team"}) {
-    std::vector<fs::path> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(folder / part)) paths.push_back(entry.path());
-    std::sort(paths.begin(), paths.end());
-    entries.emplace_back(top + part + "/");
-    for (const fs::path& path : paths) {
-      const std::u8string relative = fs::relative(path, folder).generic_u8string();
-      const std::string name = top + std::string(relative.begin(), relative.end());
-      if (fs::is_directory(path))
-        entries.emplace_back(name + "/");
-      else
-        entries.emplace_back(name, ReadBytes(path)).FlaggedUtf8();
-    }
-  }
-  return entries;
-}
-
 fs::path WriteZip(const TempFolder& where, const std::vector<ZipEntryToWrite>& entries) {
   const fs::path zip = where / "update.zip";
   WriteBytes(zip, ZipArchiveBytes(entries));
@@ -69,7 +47,7 @@ TEST(UpdateArchive, AZipIsTakenAsItsFolder) {
   for (const std::string top : {"", "update-2026-12/"}) {
     SCOPED_TRACE(top);
     const TempFolder downloads;
-    const fs::path zip = WriteZip(downloads, EntriesOf(update.Path(), top));
+    const fs::path zip = WriteZip(downloads, beditor::test::ZipEntriesOfRoster(update.Path(), top));
     const auto mine = CopyOfFixture();
     const RunResult diff = RunTool(mine.Path(), {"diff", zip.string()});
     EXPECT_EQ(diff.code, folderDiff.code);

@@ -36,23 +36,8 @@ using UpdateSource = RosterWindow::UpdateSource;
 // The update's Fighters and Team folders zipped as a roster maker zips them (folders before
 // their files, names flagged UTF-8), written to `downloads`; the zip's path.
 std::filesystem::path ZippedUpdate(const std::filesystem::path& update, const TempFolder& downloads) {
-  std::vector<ZipEntryToWrite> entries;
-  for (const char* part : {"Fighters", "Team"}) {
-    std::vector<std::filesystem::path> paths{update / part};
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(update / part))
-      paths.push_back(entry.path());
-    std::sort(paths.begin(), paths.end());
-    for (const auto& path : paths) {
-      const std::u8string relative = std::filesystem::relative(path, update).generic_u8string();
-      const std::string name(relative.begin(), relative.end());
-      if (std::filesystem::is_directory(path))
-        entries.emplace_back(name + "/");
-      else
-        entries.emplace_back(name, ReadBytes(path)).FlaggedUtf8();
-    }
-  }
   const auto zip = downloads / "update.zip";
-  WriteBytes(zip, ZipArchiveBytes(entries));
+  WriteBytes(zip, ZipArchiveBytes(beditor::test::ZipEntriesOfRoster(update)));
   return zip;
 }
 
@@ -347,6 +332,8 @@ TEST_F(RosterWindowTest, AConflictIsNamedMarkedAndSettledByThePlayer) {
     EXPECT_EQ(model.data(CellOf(model, "FW/Ana Ribeiro.txt", "nationality")).toString(), choice.nationality);
     EXPECT_FALSE(window_->Save());
     EXPECT_EQ(ReadBytes(path), theirs);
+    window_->Table().setCurrentIndex(window_->Filter().mapFromSource(cell));
+    EXPECT_EQ(window_->findChild<QAction*>("takeTheirsAction")->text(), "&Take the file's");
 
     // Undoing and redoing the edit, or the choice, never leaves a plain edit over the file's
     // change.
@@ -571,6 +558,7 @@ TEST_P(RosterWindowConflictTest, AnUpdatesConflictsAreMarkedUndoneWithItAndSettl
   for (const QModelIndex& cell : {punches, name}) {
     window_->Table().setCurrentIndex(window_->Filter().mapFromSource(cell));
     ASSERT_TRUE(action->isEnabled());
+    EXPECT_EQ(window_->findChild<QAction*>("takeTheirsAction")->text(), "&Take the update's");
     action->trigger();
   }
   EXPECT_EQ(conflicted(), std::pair(false, false));

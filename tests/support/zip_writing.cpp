@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -123,6 +125,28 @@ std::string ZipArchiveBytes(const std::vector<ZipEntryToWrite>& entries) {
   }
   Check(zipClose(zip, nullptr) == ZIP_OK, "zipClose");
   return std::move(sink.bytes);
+}
+
+std::vector<ZipEntryToWrite> ZipEntriesOfRoster(const std::filesystem::path& programFolder, const std::string& top) {
+  std::vector<ZipEntryToWrite> entries;
+  if (!top.empty()) entries.emplace_back(top);
+  for (const char* part : {"Fighters", "Team"}) {
+    std::vector<std::filesystem::path> paths{programFolder / part};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(programFolder / part))
+      paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    for (const auto& path : paths) {
+      const std::u8string relative = std::filesystem::relative(path, programFolder).generic_u8string();
+      const std::string name = top + std::string(relative.begin(), relative.end());
+      if (std::filesystem::is_directory(path)) {
+        entries.emplace_back(name + "/");
+        continue;
+      }
+      std::ifstream file(path, std::ios::binary);
+      entries.emplace_back(name, std::string(std::istreambuf_iterator<char>(file), {})).FlaggedUtf8();
+    }
+  }
+  return entries;
 }
 
 std::size_t PackedDataOffset(const std::string& archive, std::size_t headerOffset) {

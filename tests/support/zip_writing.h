@@ -4,6 +4,7 @@
 // the UTF-8 flag or a Unicode path field, Unix file types, a false unpacked size. No Qt.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,6 +45,10 @@ struct ZipEntryToWrite {
 // The archive's bytes, its entries in the order given. Throws std::runtime_error when minizip
 // or zlib fails.
 std::string ZipArchiveBytes(const std::vector<ZipEntryToWrite>& entries);
+
+// A roster maker's zip of a program folder's Fighters and Team folders, below `top` ("" or
+// "update/", which then comes first): folders before their files, names flagged UTF-8.
+std::vector<ZipEntryToWrite> ZipEntriesOfRoster(const std::filesystem::path& programFolder, const std::string& top = {});
 
 // Where an entry's packed data begins, after its local header at `headerOffset` (the first
 // entry's is at 0).
