@@ -41,8 +41,13 @@ class UpdatePlanner {
       if (pair.theirs) baseOf_[*pair.theirs] = pair.mine;
     // And the player's as the base had them: a fighter the player renamed since keeps its full name.
     playerOfBase_.resize(base_->update.fighters.size());
-    for (const FighterPair& pair : MatchFighters(BaseAtPlayerPlaces(), mine_, Renames::FollowedByFullName))
-      if (pair.theirs && pair.mine) playerOfBase_[*pair.mine] = pair.theirs;
+    baseOfPlayer_.resize(mine_.fighters.size());
+    for (const FighterPair& pair : MatchFighters(BaseAtPlayerPlaces(), mine_, Renames::FollowedByFullName)) {
+      if (!pair.theirs || !pair.mine) continue;
+      playerOfBase_[*pair.mine] = pair.theirs;
+      baseOfPlayer_[*pair.theirs] = pair.mine;
+    }
+    baseFromPlayer_.resize(update_.fighters.size(), false);
   }
 
   UpdatePlan Plan() {
@@ -69,7 +74,7 @@ class UpdatePlanner {
 
   // Each update fighter with the player's: through the base first, where it knows both (so that
   // the player's moves and renames are followed), then as the two rosters match directly.
-  std::vector<Pairing> Pair() const {
+  std::vector<Pairing> Pair() {
     std::vector<Pairing> pairs(update_.fighters.size());
     std::vector<bool> paired(mine_.fighters.size(), false);
     for (std::size_t theirs = 0; theirs < pairs.size(); ++theirs) {
@@ -85,6 +90,13 @@ class UpdatePlanner {
       // A fighter the update brought since the base is no fighter of the player's moved,
       // whatever its name: the two are kept apart.
       if (base_ && pair.byName && !baseOf_[*pair.theirs]) continue;
+      // The base the player's fighter was taken from, where the update's fighter was not found
+      // in it (both renamed its file alike, say): merged without it, the player's changes since
+      // would be taken for the update's.
+      if (base_ && !baseOf_[*pair.theirs] && baseOfPlayer_[*pair.mine]) {
+        baseOf_[*pair.theirs] = baseOfPlayer_[*pair.mine];
+        baseFromPlayer_[*pair.theirs] = true;
+      }
       pairs[*pair.theirs].mine = pair.mine;
       pairs[*pair.theirs].samePlace = pair.samePlace;
       paired[*pair.mine] = true;
@@ -201,8 +213,13 @@ class UpdatePlanner {
     return found == places_.end() ? nullptr : found->second;
   }
 
-  void Take(std::optional<int> row, const std::string& playerCell, const SnapshotFighter& their) {
-    result_.taken.push_back({row, {playerCell, their.file.cell, RecordLinesOf(their.bytes)}});
+  // What the fighter takes, in place of the record's entry it was merged against.
+  void Take(std::optional<int> row, const std::string& playerCell, std::size_t theirs) {
+    const SnapshotFighter& their = update_.fighters[theirs];
+    std::optional<std::pair<std::string, std::string>> replaces;
+    if (base_ && base_->playerPlaces && baseOf_[theirs])
+      replaces.emplace(BasePlayerPlaceOf(theirs), base_->update.fighters[*baseOf_[theirs]].file.cell);
+    result_.taken.push_back({row, {playerCell, their.file.cell, RecordLinesOf(their.bytes), std::move(replaces)}});
   }
 
   void PlanNew(int row, std::size_t theirs) {
@@ -242,7 +259,7 @@ class UpdatePlanner {
     if (!Claimed(claims_.ClaimNew(plan.target, row))) return;
     plan.bytes = fighter.bytes;
     plan.team = TeamOf(view_.recordLines[record::kTeam]);
-    Take(row, plan.target.cell, fighter);
+    Take(row, plan.target.cell, theirs);
     result_.plan.rows.push_back(std::move(plan));
   }
 
@@ -257,8 +274,10 @@ class UpdatePlanner {
     if (RefusedForBase(row, theirs)) return;
     const SnapshotFighter* base = BaseOf(theirs);
     // At the player's place, where the base had no fighter there, the update's fighter may be
-    // someone else: then nothing of it is the player's fighter's.
-    if (samePlace && !(base && FileClaims::SameFile(BasePlayerPlaceOf(theirs), own.file.cell)) &&
+    // someone else: then nothing of it is the player's fighter's. A base known through the
+    // player's fighter alone says nothing of who the update holds there.
+    if (samePlace &&
+        !(base && !baseFromPlayer_[theirs] && FileClaims::SameFile(BasePlayerPlaceOf(theirs), own.file.cell)) &&
         OtherPeople(own, their)) {
       AnotherPerson(own, their);
       return;
@@ -333,12 +352,12 @@ class UpdatePlanner {
     plan.team = TeamOf(lines.count(record::kTeam) ? lines[record::kTeam] : mineView_.recordLines[record::kTeam]);
     if (lines.empty() && plan.target.cell == plan.source.cell) {
       ++result_.plan.unchanged;
-      Take(std::nullopt, own.file.cell, their);
+      Take(std::nullopt, own.file.cell, theirs);
       return;
     }
     plan.action = plan.target.cell == plan.source.cell ? RowPlan::Action::Change : RowPlan::Action::Move;
     plan.bytes = lines.empty() ? own.bytes : ReplaceLinesKeepingBytes(own.bytes, lines);
-    Take(row, plan.target.cell, their);
+    Take(row, plan.target.cell, theirs);
     result_.plan.rows.push_back(std::move(plan));
   }
 
@@ -349,6 +368,8 @@ class UpdatePlanner {
   const UpdateBase* base_;
   std::vector<std::optional<std::size_t>> baseOf_;        // by the update's fighter
   std::vector<std::optional<std::size_t>> playerOfBase_;  // by the base's fighter
+  std::vector<std::optional<std::size_t>> baseOfPlayer_;  // by the player's fighter
+  std::vector<bool> baseFromPlayer_;  // by the update's fighter: its base found through the player's only
   FileClaims claims_;
   std::unordered_map<std::string, const SnapshotFighter*> places_;  // the player's, by FileSystemNameKey
   FighterView view_, mineView_, theirView_, baseView_;

@@ -1,6 +1,7 @@
 #include "roster_rules/update_record.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_set>
 
 #include "core/file_access.h"
@@ -133,12 +134,15 @@ std::string UpdateRecord::Text() const {
 
 void UpdateRecord::Take(std::vector<TakenFighter> taken) {
   std::unordered_set<std::string> players, updates;
+  std::set<std::pair<std::string, std::string>> replaced;
   for (const TakenFighter& fighter : taken) {
     players.insert(fighter.playerCell);
     updates.insert(fighter.updateCell);
+    if (fighter.replaces) replaced.insert(*fighter.replaces);
   }
   std::erase_if(fighters_, [&](const TakenFighter& fighter) {
-    return players.count(fighter.playerCell) || updates.count(fighter.updateCell);
+    return players.count(fighter.playerCell) || updates.count(fighter.updateCell) ||
+           replaced.count({fighter.playerCell, fighter.updateCell});
   });
   fighters_.insert(fighters_.end(), std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
   // In the order of the player's places, whichever way the fighters came.

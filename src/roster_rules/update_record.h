@@ -5,7 +5,9 @@
 // what the player changed since is kept. It lives in the program folder, a line per fighter,
 // and is the player's: deleting it only makes the next merge two-way.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "roster_rules/roster_context.h"
@@ -20,6 +22,9 @@ struct TakenFighter {
   std::string playerCell;  // where the player's file is, "LW/Name.txt"
   std::string updateCell;  // where the update had it
   std::string bytes;       // the update's record lines, as the file held them (CR LF after each)
+  // The record's entry (player's cell, update's cell) the fighter was merged against, which
+  // this one replaces: a fighter the update moved leaves no entry at its old place behind.
+  std::optional<std::pair<std::string, std::string>> replaces = std::nullopt;
 };
 
 // A record file that cannot be read or is not one: nothing is merged on half a record, since
@@ -42,8 +47,8 @@ class UpdateRecord {
   bool Empty() const { return fighters_.empty(); }
 
   // Records what a merge took: each fighter replaces the one recorded at the same place, on
-  // the player's or the update's side; the fighters of earlier updates that this one did not
-  // touch stay.
+  // the player's or the update's side, and the entry it was merged against; the fighters of
+  // earlier updates that this one did not touch stay.
   void Take(std::vector<TakenFighter> taken);
 
   // The recorded fighters as the update had them, at the update's places; and at the player's.

@@ -16,7 +16,7 @@ using beditor::test::ReadBytes;
 using beditor::test::WithLine;
 using beditor::test::WriteBytes;
 
-constexpr int kPunches = 0, kKicks = 1, kFullName = 17, kNationality = 24, kSherdogId = 26;
+constexpr int kPunches = 0, kKicks = 1, kFullName = 17, kCategory = 20, kNationality = 24, kSherdogId = 26;
 
 const std::string kAna = "Fighters/FW/Ana Ribeiro.txt";
 
@@ -159,6 +159,65 @@ TEST(UpdateSeries, APlaceNeverChangesWhoLivesThere) {
       EXPECT_EQ(LineOf(mine / place, kFullName), "Carlos Rodriguez");
       EXPECT_EQ(LineOf(mine / place, kPunches), "18");
     }
+  }
+}
+
+// The maker moves or renames a fighter from one update to the next, the player may rename him
+// too: each later update is merged against what he took last, so he is never created a second
+// time and the player's change since is never taken for the update's.
+TEST(UpdateSeries, AFighterTheMakerMovesOrRenamesAgainKeepsThePlayersChange) {
+  const std::string lw = "Fighters/LW/Ignacio Brevanza.txt";
+  const std::string ww = "Fighters/WW/Ignacio Brevanza.txt";
+  struct Case {
+    const char* name;
+    std::string first;             // his file in the first update
+    std::string renamedByPlayer;   // where the player puts him after taking it; empty: where it came
+    std::vector<std::string> later;  // his file in each later update, in the category folder of his category
+    std::string id = "0";
+  };
+  const std::vector<Case> cases = {
+      {"moved up twice", lw, "", {ww, "Fighters/MW/Ignacio Brevanza.txt"}},
+      {"moved and moved back", lw, "", {ww, lw}},
+      {"a typo in his file name fixed by both", "Fighters/LW/Ignacio Brevenza.txt", lw, {lw}},
+      {"moved, then his file renamed (one identifier)", lw, "", {ww, "Fighters/WW/Nacho Brevanza.txt"}, "3003"},
+  };
+  const auto categoryLine = [](const std::string& place) {
+    return place.starts_with("Fighters/LW/") ? "0" : place.starts_with("Fighters/WW/") ? "1" : "2";
+  };
+  const auto update = [&](const std::string& place, const std::string& id, int kicks) {
+    auto folder = CopyOfFixture();
+    const std::string bytes = WithLine(WithLine(WithLine(ReadBytes(folder / lw), kCategory, categoryLine(place)),
+                                                kSherdogId, id),
+                                       kKicks, std::to_string(kicks));
+    fs::remove(folder / lw);
+    fs::create_directories((folder / place).parent_path());
+    WriteBytes(folder / place, bytes);
+    return folder;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto mine = CopyOfFixture();
+    fs::remove(mine / lw);
+    ASSERT_EQ(Merge(mine, update(c.first, c.id, 10)).code, 0);
+    std::string place = c.first;
+    if (!c.renamedByPlayer.empty()) {
+      fs::rename(mine / place, mine / c.renamedByPlayer);
+      place = c.renamedByPlayer;
+    }
+    EditLine(mine / place, kPunches, "4");
+    int kicks = 10;
+    for (const std::string& later : c.later) {
+      const RunResult result = Merge(mine, update(later, c.id, ++kicks));
+      EXPECT_EQ(result.code, 0) << later << "\n" << result.out << result.err;
+    }
+    std::vector<std::string> ignacios;
+    for (const auto& entry : fs::recursive_directory_iterator(mine / "Fighters"))
+      if (entry.is_regular_file() && LineOf(entry.path(), kFullName) == "Ignacio Brevanza")
+        ignacios.push_back(fs::relative(entry.path(), mine.Path()).generic_string());
+    EXPECT_EQ(ignacios, std::vector<std::string>{c.later.back()});
+    if (!fs::exists(mine / c.later.back())) continue;
+    EXPECT_EQ(LineOf(mine / c.later.back(), kPunches), "4") << "the player's change";
+    EXPECT_EQ(LineOf(mine / c.later.back(), kKicks), std::to_string(kicks)) << "the last update's";
   }
 }
 
