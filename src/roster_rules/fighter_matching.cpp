@@ -49,9 +49,14 @@ std::unordered_map<std::string, std::size_t> UniqueKeys(const RosterSnapshot& ro
   return holders;
 }
 
-std::unordered_map<std::string, std::size_t> UniqueNames(const RosterSnapshot& roster,
-                                                         const std::vector<bool>& matched) {
-  return UniqueKeys(roster, matched, [](const SnapshotFighter& fighter) { return NameKey(fighter.file); });
+// With `withFullName`, a name is unique where no other fighter left has that name and that full
+// name: a base's fighter then finds the update's that moved him beside another of his file's name.
+std::unordered_map<std::string, std::size_t> UniqueNames(const RosterSnapshot& roster, const std::vector<bool>& matched,
+                                                         bool withFullName) {
+  FighterView scratch;
+  return UniqueKeys(roster, matched, [&](const SnapshotFighter& fighter) {
+    return withFullName ? NameKey(fighter.file) + '\n' + FullNameOf(fighter, scratch) : NameKey(fighter.file);
+  });
 }
 
 std::unordered_map<std::string, std::size_t> UniqueFullNames(const RosterSnapshot& roster,
@@ -103,7 +108,8 @@ bool IsFighterIdentifier(std::string_view line) {
          line.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-std::vector<FighterPair> MatchFighters(const RosterSnapshot& mine, const RosterSnapshot& theirs, Renames renamed) {
+std::vector<FighterPair> MatchFighters(const RosterSnapshot& mine, const RosterSnapshot& theirs, Renames renamed,
+                                       Places placeRule) {
   const auto mineIds = Identifiers(mine);
   const auto theirIds = Identifiers(theirs);
   std::unordered_map<std::string_view, std::size_t> places;
@@ -112,12 +118,21 @@ std::vector<FighterPair> MatchFighters(const RosterSnapshot& mine, const RosterS
 
   std::vector<FighterPair> pairs(theirs.fighters.size());
   std::vector<bool> matched(mine.fighters.size(), false);
+  std::vector<std::pair<std::size_t, std::size_t>> otherPeople;  // (theirs, mine) at one place, by another name
   for (std::size_t i = 0; i < theirs.fighters.size(); ++i) {
     pairs[i].theirs = i;
     const auto place = places.find(theirs.fighters[i].file.cell);
     if (place == places.end()) continue;
     // Two identifiers that differ are two fighters, whatever their files are called.
     if (!mineIds[place->second].empty() && !theirIds[i].empty() && mineIds[place->second] != theirIds[i]) continue;
+    if (placeRule == Places::SamePersonFirst && (mineIds[place->second].empty() || theirIds[i].empty())) {
+      FighterView scratch;
+      if (FoldedFullName(FullNameOf(mine.fighters[place->second], scratch)) !=
+          FoldedFullName(FullNameOf(theirs.fighters[i], scratch))) {
+        otherPeople.emplace_back(i, place->second);
+        continue;
+      }
+    }
     pairs[i].mine = place->second;
     pairs[i].samePlace = true;
     matched[place->second] = true;
@@ -136,8 +151,9 @@ std::vector<FighterPair> MatchFighters(const RosterSnapshot& mine, const RosterS
   // One with an identifier would have been found by it; two full names are two fighters.
   std::vector<bool> theirsMatched(theirs.fighters.size());
   for (std::size_t i = 0; i < theirs.fighters.size(); ++i) theirsMatched[i] = pairs[i].mine.has_value();
-  const auto mineNames = UniqueNames(mine, matched);
-  for (const auto& [name, theirsIndex] : UniqueNames(theirs, theirsMatched)) {
+  const bool withFullName = placeRule == Places::SamePersonFirst;
+  const auto mineNames = UniqueNames(mine, matched, withFullName);
+  for (const auto& [name, theirsIndex] : UniqueNames(theirs, theirsMatched, withFullName)) {
     if (theirsIndex == kNone) continue;
     const auto holder = mineNames.find(name);
     if (holder == mineNames.end() || holder->second == kNone) continue;
@@ -161,6 +177,12 @@ std::vector<FighterPair> MatchFighters(const RosterSnapshot& mine, const RosterS
       pairs[theirsIndex].mine = holder->second;
       matched[holder->second] = true;
     }
+  }
+  for (const auto& [theirsIndex, mineIndex] : otherPeople) {
+    if (pairs[theirsIndex].mine || matched[mineIndex]) continue;
+    pairs[theirsIndex].mine = mineIndex;
+    pairs[theirsIndex].samePlace = true;
+    matched[mineIndex] = true;
   }
   for (std::size_t i = 0; i < mine.fighters.size(); ++i)
     if (!matched[i]) pairs.push_back({i, std::nullopt});

@@ -32,9 +32,14 @@ bool IsFighterIdentifier(std::string_view line);
 // fighters still left by their full name alone, where one fighter only on each side has it
 // and they carry no identifiers that differ: `mine` is then a base, `theirs` the roster that
 // may have renamed its files since.
+// With `places` SamePersonFirst, a place matches at once only the same person (the same full
+// name in any case, or an identifier both carry); another person there is matched by place
+// last, when neither found its fighter otherwise: a base's fighter is then the update's that
+// moved him rather than the one the update put at his old place.
 enum class Renames { NotFollowed, FollowedByFullName };
+enum class Places { AnyFighter, SamePersonFirst };
 std::vector<FighterPair> MatchFighters(const RosterSnapshot& mine, const RosterSnapshot& theirs,
-                                       Renames renamed = Renames::NotFollowed);
+                                       Renames renamed = Renames::NotFollowed, Places places = Places::AnyFighter);
 
 // The full name's line of the fighter; empty for a file that cannot be read.
 std::string FullNameOf(const SnapshotFighter& fighter, FighterView& scratch);

@@ -37,7 +37,7 @@ class UpdatePlanner {
     if (!base_) return;
     // The update's fighters as the base had them, matched as the player's are.
     baseOf_.resize(update_.fighters.size());
-    for (const FighterPair& pair : MatchFighters(base_->update, update_))
+    for (const FighterPair& pair : MatchFighters(base_->update, update_, Renames::NotFollowed, Places::SamePersonFirst))
       if (pair.theirs) baseOf_[*pair.theirs] = pair.mine;
     // And the player's as the base had them: a fighter the player renamed since keeps its full name.
     playerOfBase_.resize(base_->update.fighters.size());
@@ -81,6 +81,11 @@ class UpdatePlanner {
       pairs[theirs].theirs = theirs;
       if (!base_ || !baseOf_[theirs]) continue;
       if (const auto mine = playerOfBase_[*baseOf_[theirs]]) {
+        // Identifiers that differ are two people, whatever the base says of their places.
+        FighterView scratch;
+        const std::string mineId = IdentifierOf(mine_.fighters[*mine], scratch);
+        const std::string theirId = IdentifierOf(update_.fighters[theirs], scratch);
+        if (!mineId.empty() && !theirId.empty() && mineId != theirId) continue;
         pairs[theirs].mine = mine;
         paired[*mine] = true;
       }

@@ -221,6 +221,36 @@ TEST(UpdateSeries, AFighterTheMakerMovesOrRenamesAgainKeepsThePlayersChange) {
   }
 }
 
+// The maker moves a fighter the player took and edited, and puts someone else at his old
+// place: the player's fighter follows the move with the player's changes, and the newcomer
+// is named, never written over him (with or without an identifier of the player's own).
+TEST(UpdateSeries, AFighterMovedAwayLeavesHisPlaceToNoOneElseUnasked) {
+  const std::string template_ = ReadBytes(CopyOfFixture() / "Fighters/WW/Odd Values.txt");
+  const auto fighter = [&template_](const std::string& name, const std::string& category, const std::string& id) {
+    return WithLine(WithLine(WithLine(template_, kFullName, name), kCategory, category), kSherdogId, id);
+  };
+  for (const std::string playersId : {"0", "123"}) {
+    SCOPED_TRACE(playersId);
+    const auto mine = CopyOfFixture();
+    const auto first = CopyOfFixture();
+    WriteBytes(first / "Fighters/WW/Rodriguez.txt", fighter("Juan Rodriguez", "1", "0"));
+    ASSERT_EQ(Merge(mine, first).code, 0);
+    EditLine(mine / "Fighters/WW/Rodriguez.txt", kPunches, "3");
+    EditLine(mine / "Fighters/WW/Rodriguez.txt", kSherdogId, playersId);
+    const auto second = CopyOfFixture();
+    WriteBytes(second / "Fighters/MW/Rodriguez.txt", fighter("Juan Rodriguez", "2", "0"));
+    WriteBytes(second / "Fighters/WW/Rodriguez.txt", fighter("Carlos Rodriguez", "1", "456"));
+    const RunResult result = Merge(mine, second);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.out.find("the update's \"Carlos Rodriguez\" is not your \"Juan Rodriguez\""), std::string::npos)
+        << result.out;
+    EXPECT_FALSE(fs::exists(mine / "Fighters/WW/Rodriguez.txt"));
+    EXPECT_EQ(LineOf(mine / "Fighters/MW/Rodriguez.txt", kFullName), "Juan Rodriguez");
+    EXPECT_EQ(LineOf(mine / "Fighters/MW/Rodriguez.txt", kPunches), "3");
+    EXPECT_EQ(LineOf(mine / "Fighters/MW/Rodriguez.txt", kSherdogId), playersId);
+  }
+}
+
 #ifndef _WIN32
 // A team file a Windows zip left in Windows-1252 is the player's team file of the same name.
 TEST(UpdateSeries, ATeamFileNamedInWindows1252IsThePlayersOfThatName) {
