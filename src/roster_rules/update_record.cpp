@@ -16,6 +16,8 @@ namespace {
 
 // The first line of the file, naming its format: a later format gets another number.
 constexpr std::string_view kFormatLine = "BEditor update record 1";
+// The last line counts the fighters, so that a record cut short, or missing a line, is seen.
+constexpr std::string_view kEndLine = "end of record: ";
 
 // A field of a record line: a tab separates fields, so a tab or a backslash in a name or a
 // fighter's line is written behind a backslash.
@@ -74,7 +76,15 @@ std::string RecordLinesOf(std::string_view fighterBytes) {
 
 UpdateRecord UpdateRecord::Read(const std::filesystem::path& programFolder) {
   const auto path = programFolder / kUpdateRecordFile;
-  if (!IsExistingFile(path)) return {};
+  // A folder or a link that leads nowhere under the record's name is no record to do without,
+  // nor a place to write one through.
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) return {};
+  if (!std::filesystem::is_regular_file(std::filesystem::status(path, error)))
+    throw UpdateRecordError(std::string(kUpdateRecordFile) +
+                            ": not a file: the record of the last update cannot be read (remove it to merge the next "
+                            "update without it)");
   std::string text;
   try {
     text = ReadWholeFile(path);
@@ -93,9 +103,13 @@ UpdateRecord UpdateRecord::FromText(std::string_view text, const std::string& fi
   };
   if (lines.empty() || lines.front() != kFormatLine)
     throw refuse(0, "not a record of BEditor's, whose first line is " + Quoted(std::string(kFormatLine)));
+  std::size_t end = lines.size();
+  while (end > 1 && lines[end - 1].empty()) --end;
+  if (end < 2 || !lines[end - 1].starts_with(kEndLine)) throw refuse(end, "its last line is gone: it was cut short");
+  if (lines[end - 1] != std::string(kEndLine) + std::to_string(end - 2) + " fighters")
+    throw refuse(end - 1, "it counts other fighters than it holds: a line is missing or was added");
   UpdateRecord record;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
+  for (std::size_t i = 1; i + 1 < end; ++i) {
     const auto fields = SplitAtTabs(lines[i]);
     if (fields.size() < 2) throw refuse(i, "not a fighter's line");
     TakenFighter& fighter = record.fighters_.emplace_back();
@@ -129,6 +143,7 @@ std::string UpdateRecord::Text() const {
     }
     text += "\r\n";
   }
+  text += std::string(kEndLine) + std::to_string(fighters_.size()) + " fighters\r\n";
   return text;
 }
 

@@ -3,6 +3,8 @@
 // renamed, and a place never changes who lives there.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/file_access.h"
 #include "roster_rules/update_record.h"
 #include "roster_run.h"
@@ -300,14 +302,40 @@ TEST(UpdateSeries, TheRecordRoundTripsAndADamagedOneRefusesTheMerge) {
   ASSERT_EQ(record.Fighters().size(), 2u);
   EXPECT_EQ(record.Fighters()[1].playerCell, "LW/C.txt");
 
-  const auto mine = CopyOfFixture();
-  const auto update = CopyOfFixture();
-  WriteBytes(mine / kUpdateRecordFile, "a list of my own\r\n");
-  const auto before = FolderBytes(mine.Path());
-  const RunResult result = Merge(mine, update);
-  EXPECT_EQ(result.code, 1);
-  EXPECT_NE(result.err.find("Last update.txt:1: "), std::string::npos) << result.err;
-  EXPECT_EQ(FolderBytes(mine.Path()), before);
+  // Damaged as a player's folder may see it: another file under its name, a record cut short
+  // or missing a fighter's line, a folder in its place.
+  const std::string text = record.Text();
+  const std::string firstFighter = text.substr(text.find("\r\n") + 2, text.find("\r\n", text.find("\r\n") + 2) + 2 -
+                                                                          (text.find("\r\n") + 2));
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {"a list of the player's own", [](const fs::path& f) { WriteBytes(f, "a list of my own\r\n"); }, ":1: not a record"},
+      {"cut short", [&](const fs::path& f) { WriteBytes(f, text.substr(0, text.rfind("end of record"))); }, "cut short"},
+      {"a fighter's line missing",
+       [&](const fs::path& f) {
+         std::string cut = text;
+         WriteBytes(f, cut.erase(cut.find(firstFighter), firstFighter.size()));
+       },
+       "a line is missing"},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto mine = CopyOfFixture();
+    const auto update = CopyOfFixture();
+    EditLine(update / kAna, kPunches, "16");
+    c.damage(mine / kUpdateRecordFile);
+    const auto before = FolderBytes(mine.Path());
+    const RunResult result = Merge(mine, update);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.err.find("Last update.txt"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    EXPECT_EQ(FolderBytes(mine.Path()), before);
+  }
 }
 
 }  // namespace
