@@ -151,7 +151,9 @@ class Planner {
     plan.action = plan.target.cell == plan.source.cell ? RowPlan::Action::Change : RowPlan::Action::Move;
     // The file's bytes once more, now that they are needed: every byte the lines leave.
     try {
-      plan.bytes = ReplaceLinesKeepingBytes(reader_.Bytes(plan.source), lines);
+      const std::string_view read = reader_.Bytes(plan.source);
+      plan.readBytes.emplace(read);
+      plan.bytes = ReplaceLinesKeepingBytes(read, lines);
     } catch (const BEditorError& error) {
       RefuseFile(row.row, RefusalKind::FileUnreadable, error.what());
       return;

@@ -42,6 +42,9 @@ struct RowPlan {
   FighterFile target;  // where the result goes: the source, another folder, or the new file
   std::vector<FieldChange> changes;
   std::string bytes;  // the target's new contents
+  // The source's bytes as the plan read them, for a row that changes a file: the write leaves
+  // a file that changed since (another program saved it meanwhile) as it is, and says so.
+  std::optional<std::string> readBytes;
   std::string team;   // the team after the import, UTF-8; empty for none
 };
 

@@ -22,6 +22,21 @@ std::optional<std::filesystem::path> TeamFilesToMake::Needed(const std::string& 
   return path;
 }
 
+namespace {
+
+// Whether the row's file holds other bytes than the plan read: written over, another program's
+// save made meanwhile would be lost.
+bool ChangedSinceRead(const RosterContext& context, const RowPlan& row) {
+  if (!row.readBytes) return false;
+  try {
+    return ReadWholeFile(PathOf(context, row.source)) != *row.readBytes;
+  } catch (const BEditorError&) {
+    return true;  // gone or unreadable now: nothing to write over
+  }
+}
+
+}  // namespace
+
 ImportWriteResult WriteImport(const RosterContext& context, const ImportPlan& plan, ImportWriteReport& report,
                               int writtenBefore) {
   TeamFilesToMake teams(context.folder);
@@ -31,6 +46,11 @@ ImportWriteResult WriteImport(const RosterContext& context, const ImportPlan& pl
   for (std::size_t i = 0; i < plan.rows.size(); ++i) {
     const RowPlan& row = plan.rows[i];
     report.Next(i);
+    if (ChangedSinceRead(context, row)) {
+      ++result.counts.changedMeanwhile;
+      report.ChangedMeanwhile(row);
+      continue;
+    }
     std::string writing;
     try {
       if (const auto teamFile = teams.Needed(row.team)) {

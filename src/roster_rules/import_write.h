@@ -16,6 +16,7 @@ namespace beditor::roster {
 struct ImportCounts {
   int changed = 0, moved = 0, created = 0, unchanged = 0, teamFiles = 0;
   int copied = 0;  // moves whose old file could not be removed
+  int changedMeanwhile = 0;  // files another program changed since the plan read them: not written
   void Count(RowPlan::Action action);
 };
 
@@ -43,6 +44,9 @@ class ImportWriteReport {
   // A move's new file is written, but its old one could not be removed: the fighter is in
   // both folders. `reason` is the system's.
   virtual void OldFileKept(const RowPlan& /*row*/, const std::string& /*reason*/) {}
+  // The row's file changed on disk since the plan read it (another program saved it): it is
+  // left as it is, and the other rows go on.
+  virtual void ChangedMeanwhile(const RowPlan& /*row*/) {}
   // The write stopped at the row: `file` (as messages name it: the row's target, or the
   // team file made for it) is untouched, `written` files were written whole before it, and
   // the rows after it are not imported.
@@ -54,7 +58,7 @@ struct ImportWriteResult {
   ImportCounts counts;
   bool stopped = false;
   // Every row written, each fighter in one place.
-  bool Complete() const { return !stopped && counts.copied == 0; }
+  bool Complete() const { return !stopped && counts.copied == 0 && counts.changedMeanwhile == 0; }
 };
 
 // `writtenBefore`: the files written whole before this step (a roster update's team files),

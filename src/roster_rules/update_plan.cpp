@@ -362,6 +362,7 @@ class UpdatePlanner {
     }
     plan.action = plan.target.cell == plan.source.cell ? RowPlan::Action::Change : RowPlan::Action::Move;
     plan.bytes = lines.empty() ? own.bytes : ReplaceLinesKeepingBytes(own.bytes, lines);
+    plan.readBytes = own.bytes;
     Take(row, plan.target.cell, theirs);
     result_.plan.rows.push_back(std::move(plan));
   }

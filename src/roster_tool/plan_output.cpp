@@ -10,6 +10,8 @@ std::string PlanSummary(const ImportCounts& counts) {
   if (counts.teamFiles > 0)
     text += "; " + std::to_string(counts.teamFiles) + (counts.teamFiles == 1 ? " team file" : " team files") + " created";
   if (counts.copied > 0) text += "; " + std::to_string(counts.copied) + " copied, their old files not removed";
+  if (counts.changedMeanwhile > 0)
+    text += "; " + std::to_string(counts.changedMeanwhile) + " not written, changed on disk meanwhile";
   return text;
 }
 
@@ -75,6 +77,14 @@ void PrintedReport::OldFileKept(const RowPlan& row, const std::string& reason) {
   context_.err << "error: " << RowWords(row) << row.source.Display()
                << " was not removed after it was written to " << row.target.Display()
                << ", so the fighter is in both folders: " << reason << '\n';
+}
+
+void PrintedReport::ChangedMeanwhile(const RowPlan& row) {
+  progress_.Clear();
+  context_.out.flush();
+  context_.err << "error: " << RowWords(row) << row.source.Display() << " changed on disk since the " << command_
+               << " read it: not written, so that what was saved there meanwhile is kept; " << command_
+               << " again to take it\n";
 }
 
 void PrintedReport::Stopped(const RowPlan& row, const std::string& file, const std::string& reason, int written) {

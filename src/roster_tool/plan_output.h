@@ -32,6 +32,7 @@ class PrintedReport : public ImportWriteReport {
   void TeamFileCreated(const std::string& team) override;
   void Written(const RowPlan& row) override;
   void OldFileKept(const RowPlan& row, const std::string& reason) override;
+  void ChangedMeanwhile(const RowPlan& row) override;
   void Stopped(const RowPlan& row, const std::string& file, const std::string& reason, int written) override;
   // Prints the summary of a write that did not stop; the exit code.
   int Finished(const ImportWriteResult& result);
