@@ -49,10 +49,13 @@ bool IsUnsafeName(const std::string& name) {
   std::string stem = name.substr(0, name.find('.'));
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
   for (char& c : stem) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 0x20 : c);
-  static const std::set<std::string> devices = {"CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4",
-                                                "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3",
-                                                "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
-  return devices.count(stem) > 0;
+  static const std::set<std::string> devices = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+  if (devices.count(stem)) return true;
+  // COM0 to COM9 and LPT0 to LPT9, and with a superscript one, two or three ("COM¹").
+  if (stem.size() < 4 || (stem.compare(0, 3, "COM") != 0 && stem.compare(0, 3, "LPT") != 0)) return false;
+  const std::string number = stem.substr(3);
+  return (number.size() == 1 && number[0] >= '0' && number[0] <= '9') || number == "\xC2\xB9" ||
+         number == "\xC2\xB2" || number == "\xC2\xB3";
 }
 
 bool IsFolderNamed(const std::string& part, const char* name) {
@@ -95,7 +98,8 @@ class ArchiveRoster {
       const std::vector<std::string> below(parts.begin() + static_cast<std::ptrdiff_t>(root), parts.end());
       const bool fighter = below.size() == 3 && IsFolderNamed(below[0], "Fighters");
       const bool team = below.size() == 2 && IsFolderNamed(below[0], "Team");
-      if ((!fighter && !team) || !IsTextFile(below.back())) continue;
+      // A Mac's zip keeps each file's attributes beside it as "._Name.txt": no fighter's file.
+      if ((!fighter && !team) || !IsTextFile(below.back()) || below.back().starts_with("._")) continue;
       for (std::size_t part = 1; part < below.size(); ++part)
         if (IsUnsafeName(below[part])) Refuse(Kind::UnsafeName, entries[i].name, "has a name no file may have on Windows");
       if (entries[i].size > kLargestUpdateFile)

@@ -13,6 +13,7 @@
 #include "roster_tool/export_command.h"
 #include "roster_tool/import_command.h"
 #include "roster_tool/merge_command.h"
+#include "roster_tool/update_folders.h"
 #include "roster_rules/quoted_text.h"
 #include "roster_tool/rate_command.h"
 #include "roster_rules/roster_context.h"
@@ -131,6 +132,9 @@ int RunRosterTool(const std::vector<std::string>& arguments, const ToolStreams& 
     }
     if (mergeCommand->parsed()) return RunMerge(context, mergeOptions);
     return RunImport(context, importOptions);
+  } catch (const OtherFolderError& error) {
+    streams.err << "error: " << error.what() << '\n';
+    return kExitUsage;
   } catch (const UnreadableFolderError& error) {
     streams.err << "error: program folder: " << error.what() << '\n';
     return kExitUsage;

@@ -37,7 +37,7 @@ int RunMerge(const RosterContext& context, const MergeOptions& options) {
     // Against itself an update changes nothing: the run would take nothing and say so quietly.
     std::error_code error;
     if (std::filesystem::equivalent(baseFolder, updateFolder, error))
-      throw UnreadableFolderError("the base " + Quoted(options.baseFolder) + " is the update itself: give the "
+      throw OtherFolderError("the base " + Quoted(options.baseFolder) + " is the update itself: give the "
                                   "earlier version of the update as --base");
     base = UpdateBase{ReadOtherRoster(context, baseFolder, "the base"), std::nullopt};
   } else {

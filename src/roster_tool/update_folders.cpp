@@ -12,10 +12,10 @@ std::filesystem::path OtherProgramFolder(const RosterContext& mine, const std::s
   const std::string named = std::string(role) + " " + Quoted(AbsolutePathText(folder));
   switch (CheckOtherFolder(mine, folder)) {
     case OtherFolderProblem::None: return folder;
-    case OtherFolderProblem::NotAFolder: throw UnreadableFolderError(named + " is not a folder, nor a .zip file");
+    case OtherFolderProblem::NotAFolder: throw OtherFolderError(named + " is not a folder, nor a .zip file");
     case OtherFolderProblem::NoFightersFolder:
-      throw UnreadableFolderError(named + " is not a program folder: it has no Fighters folder");
-    case OtherFolderProblem::OwnFolder: throw UnreadableFolderError(named + " is the roster's own program folder");
+      throw OtherFolderError(named + " is not a program folder: it has no Fighters folder");
+    case OtherFolderProblem::OwnFolder: throw OtherFolderError(named + " is the roster's own program folder");
   }
   return folder;
 }
@@ -24,7 +24,7 @@ RosterSnapshot ReadOtherRoster(const RosterContext& mine, const std::filesystem:
   try {
     return ReadOtherSnapshot(mine, folder);
   } catch (const UpdateArchiveError& error) {
-    throw UnreadableFolderError(std::string(role) + " " + Quoted(AbsolutePathText(folder)) + ": " + error.what());
+    throw OtherFolderError(std::string(role) + " " + Quoted(AbsolutePathText(folder)) + ": " + error.what());
   }
 }
 

@@ -47,7 +47,10 @@ TEST(UpdateArchive, AZipIsTakenAsItsFolder) {
   for (const std::string top : {"", "update-2026-12/"}) {
     SCOPED_TRACE(top);
     const TempFolder downloads;
-    const fs::path zip = WriteZip(downloads, beditor::test::ZipEntriesOfRoster(update.Path(), top));
+    auto entries = beditor::test::ZipEntriesOfRoster(update.Path(), top);
+    // What a Mac's zip keeps beside each file: no fighter's.
+    entries.emplace_back(top + "Fighters/FW/._Ana Ribeiro.txt", std::string("\0\5\x16\7Mac OS X", 12));
+    const fs::path zip = WriteZip(downloads, entries);
     const auto mine = CopyOfFixture();
     const RunResult diff = RunTool(mine.Path(), {"diff", zip.string()});
     EXPECT_EQ(diff.code, folderDiff.code);
@@ -121,6 +124,9 @@ TEST(UpdateArchive, AHostileOrDamagedZipIsRefusedWhole) {
        "far more than"},
       {"a name Windows cannot hold",
        [&] { return zipOf({ZipEntryToWrite("Fighters/FW/Ana Ribeiro.txt", changed), ZipEntryToWrite("Team/CON.txt", "1\r\n")}); },
+       "no file may have on Windows"},
+      {"a device's name with a superscript digit",
+       [&] { return zipOf({ZipEntryToWrite("Fighters/FW/Ana Ribeiro.txt", changed), ZipEntryToWrite("Team/COM\xC2\xB9.txt", "1\r\n").FlaggedUtf8()}); },
        "no file may have on Windows"},
       {"two entries for one file",
        [&] { return zipOf({ZipEntryToWrite("Fighters/FW/Ana Ribeiro.txt", changed), ZipEntryToWrite("Fighters/FW/Ana Ribeiro.txt", ana)}); },
