@@ -502,6 +502,16 @@ Deleting that file takes the next update without it: the update&apos;s values ar
         <source>conflict with the roster update</source>
         <translation>conflict with the roster update</translation>
     </message>
+    <message>
+        <source>%1: the update&apos;s &quot;%2&quot;</source>
+        <translation>%1: the update&apos;s &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The update puts someone else at the place of a fighter of yours that it also changes or moves; they are not offered over your fighter. Save, then take the update again to settle them:
+%1</source>
+        <translation>The update puts someone else at the place of a fighter of yours that it also changes or moves; they are not offered over your fighter. Save, then take the update again to settle them:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>beditor::RosterWindow</name>

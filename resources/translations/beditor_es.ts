@@ -502,6 +502,16 @@ Si borra ese archivo, la próxima actualización se toma sin él: se toman enton
         <source>conflict with the roster update</source>
         <translation>conflicto con la actualización de la plantilla</translation>
     </message>
+    <message>
+        <source>%1: the update&apos;s &quot;%2&quot;</source>
+        <translation>%1: «%2» de la actualización</translation>
+    </message>
+    <message>
+        <source>The update puts someone else at the place of a fighter of yours that it also changes or moves; they are not offered over your fighter. Save, then take the update again to settle them:
+%1</source>
+        <translation>La actualización pone a otra persona en el lugar de un luchador suyo que también cambia o mueve; no se le ofrece en lugar de su luchador. Guarde y tome de nuevo la actualización para decidirlo:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>beditor::RosterWindow</name>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <set>
 
 #include "core/file_access.h"
 #include "roster_rules/cell_edit.h"
@@ -28,6 +29,7 @@ void EditedRoster::StartLoad() {
   updateTeams_.clear();
   updateTeamBytes_.clear();
   updateTaken_.clear();
+  updatePeople_.clear();
   // Never grows past this: the check keeps pointers to the rows' files.
   rows_.reserve(roster.files.size());
   pending_ = std::move(roster.files);
@@ -234,20 +236,10 @@ RowSync EditedRoster::SyncWithDisk(std::size_t rowIndex) {
 
 RosterSave EditedRoster::Save(ImportWriteReport& report) {
   RosterSave save;
-  // The rows the shown update still offers something, or that it left as they were: what
-  // they take is recorded once this save leaves them written. A row whose update edits were
-  // all taken back took nothing.
-  std::vector<std::size_t> offered, unchanged;
-  for (const auto& [index, taken] : updateTaken_) {
-    const RosterRow& row = rows_[index];
-    const bool offers = row.ToCreate() || std::any_of(row.updateCells.begin(), row.updateCells.end(), [&row](const auto& cell) {
-                          return row.edits.count(cell.first) > 0;  // the update's value, or yours kept over it
-                        });
-    if (offers) offered.push_back(index);
-    else if (row.updateCells.empty()) unchanged.push_back(index);
-  }
-  // The fighters the update left as they were took it too, once the player took any of it.
-  if (!offered.empty()) offered.insert(offered.end(), unchanged.begin(), unchanged.end());
+  // The update's other people the player took whole: recorded as the update's once saved.
+  std::set<std::size_t> peopleTaken;
+  for (const std::size_t index : updatePeople_)
+    if (rows_[index].EditFromUpdate(record::RowOf(record::Field::FullName))) peopleTaken.insert(index);
   std::vector<ImportRow> edited;
   std::vector<std::size_t> creations;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -323,23 +315,39 @@ RosterSave EditedRoster::Save(ImportWriteReport& report) {
       });
     }
   }
-  RecordTaken(offered, save);
+  RecordTaken(peopleTaken, save);
   RecheckAll();
   return save;
 }
 
-void EditedRoster::RecordTaken(const std::vector<std::size_t>& offered, RosterSave& save) {
+void EditedRoster::RecordTaken(const std::set<std::size_t>& peopleTaken, RosterSave& save) {
+  // An update taken back whole took nothing, and a save refused wrote nothing.
+  if (!updateShown_ || !save.refusals.empty()) return;
   std::vector<TakenFighter> taken;
-  for (const std::size_t index : offered) {
+  for (auto it = updateTaken_.begin(); it != updateTaken_.end();) {
+    const std::size_t index = it->first;
     const RosterRow& row = rows_[index];
-    if (!row.edits.empty() || !row.conflicts.empty() || row.creation || row.gone || !row.view) continue;
-    TakenFighter fighter = updateTaken_.at(index);
-    fighter.playerCell = row.file.cell;
-    taken.push_back(std::move(fighter));
-    updateTaken_.erase(index);
+    // A fighter is recorded once the save leaves it as the player settled it: with the
+    // update's values or the player's own over them, which the next update then keeps. A new
+    // fighter the player took back is recorded too, so that the next merge does not bring it.
+    const bool settled = row.withdrawn || (row.edits.empty() && row.conflicts.empty() && !row.creation && !row.gone && row.view);
+    if (!settled) {
+      ++it;
+      continue;
+    }
+    // Someone else at the player's place, kept: the player's fighter took nothing of the update.
+    if (!updatePeople_.count(index) || peopleTaken.count(index)) {
+      TakenFighter fighter = it->second;
+      fighter.playerCell = row.file.cell;
+      taken.push_back(std::move(fighter));
+    }
+    updatePeople_.erase(index);
+    it = updateTaken_.erase(it);
   }
   save.recordNotWritten = roster::RecordTaken(context_.folder, std::move(taken));
 }
+
+void EditedRoster::SetUpdateShown(bool shown) { updateShown_ = shown; }
 
 void EditedRoster::TakeWritten(const ImportPlan& plan, const std::vector<ImportRow>& edited, bool complete,
                                RosterSave& save) {
@@ -421,7 +429,16 @@ void EditedRoster::ShowConflict(std::size_t index, const UpdateConflict& conflic
   FighterView theirs;
   theirs.Load(conflict.updateBytes);
   const std::size_t field = conflict.field.value_or(record::RowOf(record::Field::FullName));
+  if (conflict.anotherPerson && !row.updateCells.empty()) {
+    // The row's fighter takes changes of his own from the update (a move away, say): the
+    // other person waits for the place, and is not offered over him.
+    --shown.conflicts;
+    shown.peopleWaiting.emplace_back(row.file.Display(), conflict.theirs);
+    return;
+  }
   if (conflict.anotherPerson) {
+    updatePeople_.insert(index);
+    updateTaken_[index] = {row.file.cell, conflict.updateCell, RecordLinesOf(conflict.updateBytes)};
     // Someone else: the whole of the update's fighter waits for the player to take it instead.
     for (std::size_t other = 0; other < record::kFields.size(); ++other) {
       const auto line = static_cast<std::size_t>(record::kFields[other].line);
@@ -453,6 +470,11 @@ ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
   if (shown.folderProblem != OtherFolderProblem::None) {
     shown.refused = ShownUpdate::Refused::Folder;
     return shown;
+  }
+  // No row has edits: what an update shown and taken back before left on them goes.
+  for (RosterRow& row : rows_) {
+    row.updateCells.clear();
+    row.updateLines.clear();
   }
   // What each fighter took from the last update: the player's changes since are kept.
   std::optional<UpdateBase> base;
@@ -563,8 +585,10 @@ ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
     else if (rowPlan.action == RowPlan::Action::Move)
       ++shown.moved;
   }
-  for (const UpdateConflict& conflict : plan.conflicts) ShowConflict(onDisk.at(conflict.file.cell), conflict, shown);
   updateTaken_.clear();
+  updatePeople_.clear();
+  updateShown_ = true;
+  for (const UpdateConflict& conflict : plan.conflicts) ShowConflict(onDisk.at(conflict.file.cell), conflict, shown);
   for (const PlannedTake& take : plan.taken)
     updateTaken_[take.row ? rowOfPlan.at(*take.row) : onDisk.at(take.fighter.playerCell)] = take.fighter;
   // What the save copies is what was read now, whatever becomes of the update meanwhile.

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,10 @@ struct ShownUpdate {
   // Places the update gives a fighter that no edit can: another file name, or a folder other
   // than its category's. "Fighters/SHW/Big Tom.txt" -> "Fighters/SHW/Tom Big.txt".
   std::vector<std::pair<std::string, std::string>> placesNotShown;
+  // Someone else the update puts at the place of a player's fighter that it also changes or
+  // moves: not offered over him; the next update, once that is saved, brings them.
+  // "Fighters/WW/Rodriguez.txt" -> "Carlos Rodriguez".
+  std::vector<std::pair<std::string, std::string>> peopleWaiting;
 
   bool Shown() const { return refused == Refused::No; }
   bool Empty() const {
@@ -221,6 +226,9 @@ class EditedRoster {
   ShownUpdate ShowUpdate(const std::filesystem::path& folder);
   // New rows of an update created on save, or taken back; the roster is checked again once.
   void SetCreation(const std::vector<std::size_t>& rows, bool create);
+  // The shown update taken back whole (false) or brought back (true), as the undo stack does:
+  // an update taken back took nothing, and the next save records nothing of it.
+  void SetUpdateShown(bool shown);
   // The update's team files the next save copies.
   const std::vector<std::string>& TeamFilesToCopy() const { return updateTeams_; }
   void SetTeamFilesToCopy(std::vector<std::string> files) { updateTeams_ = std::move(files); }
@@ -235,8 +243,8 @@ class EditedRoster {
   std::optional<std::string> BytesOnDisk(const FighterFile& file) const;
   // Shows a conflict of the update's plan on the player's row `index`.
   void ShowConflict(std::size_t index, const UpdateConflict& conflict, ShownUpdate& shown);
-  // Records what the shown update gave each of the rows a save left written.
-  void RecordTaken(const std::vector<std::size_t>& offered, RosterSave& save);
+  // Records what the shown update gave each of the rows a save left settled.
+  void RecordTaken(const std::set<std::size_t>& peopleTaken, RosterSave& save);
   // Takes the written rows as saved: those whose file now holds what the plan wrote.
   void TakeWritten(const ImportPlan& plan, const std::vector<ImportRow>& edited, bool complete, RosterSave& save);
 
@@ -253,6 +261,8 @@ class EditedRoster {
   std::map<std::string, std::string> updateTeamBytes_;  // the shown update's team files, by name
   // By row: what the shown update gives the fighter, recorded once a save leaves it written.
   std::map<std::size_t, TakenFighter> updateTaken_;
+  std::set<std::size_t> updatePeople_;  // rows where the update has someone else at the player's place
+  bool updateShown_ = false;            // the shown update is not taken back whole
   std::vector<std::string> updateTeams_;
 };
 

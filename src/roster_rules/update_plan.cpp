@@ -197,7 +197,7 @@ class UpdatePlanner {
   void AnotherPerson(const SnapshotFighter& own, const SnapshotFighter& their) {
     FighterView scratch;
     result_.conflicts.push_back({own.file, std::nullopt, std::string(), Windows1252ToUtf8(FullNameOf(own, scratch)),
-                                 Windows1252ToUtf8(FullNameOf(their, scratch)), true, their.bytes});
+                                 Windows1252ToUtf8(FullNameOf(their, scratch)), true, their.bytes, their.file.cell});
     ++result_.plan.unchanged;
   }
 
@@ -321,7 +321,7 @@ class UpdatePlanner {
       } else if (merge[field] == FieldMerge::Conflict) {
         result_.conflicts.push_back({own.file, field, ExportCell(baseView, lists_, field),
                                      ExportCell(mineView_, lists_, field), ExportCell(theirView_, lists_, field), false,
-                                     their.bytes});
+                                     their.bytes, their.file.cell});
       }
     }
     if (refused) return;
@@ -338,7 +338,8 @@ class UpdatePlanner {
       place = FileFromCell(their.file.cell);
       moved = true;
     } else if (updateMoved && !FileClaims::SameFile(own.file.cell, their.file.cell)) {
-      result_.conflicts.push_back({own.file, std::nullopt, baseUpdatePlace, own.file.cell, their.file.cell, false, their.bytes});
+      result_.conflicts.push_back({own.file, std::nullopt, baseUpdatePlace, own.file.cell, their.file.cell, false, their.bytes,
+                                   their.file.cell});
     }
     plan.target = own.file;
     if (moved || lines.count(record::kWeightCategory)) {

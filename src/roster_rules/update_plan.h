@@ -32,6 +32,7 @@ struct UpdateConflict {
   std::string base, mine, theirs;    // cells as export writes them, file cells for the place, full names for the person
   bool anotherPerson = false;
   std::string updateBytes;  // the update's file, for the roster window to offer
+  std::string updateCell;   // and its place in the update
 };
 
 // The update as the player took it before.

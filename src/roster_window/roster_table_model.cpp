@@ -586,11 +586,12 @@ RosterTableModel::UpdateResult RosterTableModel::TakeUpdate(const std::filesyste
       return result;
   }
   result.shown = true;
-  if (shown.Empty() && shown.conflicts == 0) {
+  if (shown.Empty() && shown.peopleWaiting.empty()) {
     result.message = tr("The roster update changes nothing here.");
     return result;
   }
   undo_.beginMacro(tr("take the roster update"));
+  undo_.push(new UpdateShownCommand(*this));
   for (const roster::ShownUpdate::Edit& edit : shown.edits)
     undo_.push(new CellEditCommand(*this, static_cast<int>(edit.row), edit.field, std::nullopt, edit.cell));
   // The player's values that the update's changes met are held as edits too, taken back with
@@ -623,6 +624,16 @@ RosterTableModel::UpdateResult RosterTableModel::TakeUpdate(const std::filesyste
     result.notShown = tr("The update puts these fighters under another file name, or in a folder other than their "
                          "category's, which the window cannot do as an edit; their other changes are shown:\n%1")
                           .arg(places.join(QLatin1Char('\n')));
+  }
+  if (!shown.peopleWaiting.empty()) {
+    QStringList people;
+    for (const auto& [place, name] : shown.peopleWaiting)
+      people << tr("%1: the update's \"%2\"").arg(Text(place), Text(name));
+    const QString waiting = tr("The update puts someone else at the place of a fighter of yours that it also changes "
+                               "or moves; they are not offered over your fighter. Save, then take the update again "
+                               "to settle them:\n%1")
+                                .arg(people.join(QLatin1Char('\n')));
+    result.notShown = result.notShown.isEmpty() ? waiting : result.notShown + QStringLiteral("\n\n") + waiting;
   }
   return result;
 }

@@ -150,6 +150,7 @@ class RosterTableModel : public QAbstractTableModel {
   // Used by the undo stack's commands.
   void SetCreation(const std::vector<std::size_t>& rows, bool create);
   void SetTeamFilesToCopy(std::vector<std::string> files);
+  void SetUpdateShown(bool shown) { roster_.SetUpdateShown(shown); }
   // The cell holds an update's edit, or is on a new fighter's row: "Keep mine" takes it back.
   bool FromUpdate(const QModelIndex& index) const;
   // Takes back the cell's update edit, or the creation of its row, on the undo stack.

@@ -35,4 +35,8 @@ void UpdateConflictCommand::redo() {
   model_.RestoreConflict(row_, field_, conflict_);
 }
 
+void UpdateShownCommand::undo() { model_.SetUpdateShown(false); }
+
+void UpdateShownCommand::redo() { model_.SetUpdateShown(true); }
+
 }  // namespace beditor

@@ -25,6 +25,18 @@ class NewRowCommand : public QUndoCommand {
   bool create_;
 };
 
+// The update as a whole, first in its undo step: taken back, it took nothing, and a later save
+// records nothing of it.
+class UpdateShownCommand : public QUndoCommand {
+ public:
+  explicit UpdateShownCommand(RosterTableModel& model) : model_(model) {}
+  void undo() override;
+  void redo() override;
+
+ private:
+  RosterTableModel& model_;
+};
+
 class TeamFilesCommand : public QUndoCommand {
  public:
   TeamFilesCommand(RosterTableModel& model, std::vector<std::string> files);

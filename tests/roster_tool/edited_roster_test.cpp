@@ -299,7 +299,27 @@ TEST_F(EditedRosterTest, AnUpdateWaitsForSavedEditsAndEachOfItsPartsCanBeTakenBa
   roster_.SetTeamFilesToCopy({});
   EXPECT_FALSE(roster_.HasUnsavedEdits());
   EXPECT_TRUE(Save().Complete());
-  EXPECT_EQ(FolderBytes(folder_.Path()), before);
+  // No fighter written; what the player turned down is recorded, so that `merge` of the same
+  // update does not take it after all.
+  auto after = FolderBytes(folder_.Path());
+  EXPECT_EQ(after.erase(kUpdateRecordFile), 1u);
+  EXPECT_EQ(after, before);
+  const RunResult again = RunTool(folder_.Path(), {"merge", update.Path().string(), "--dry-run"});
+  EXPECT_NE(again.out.find("dry run, nothing written: 0 changed, 0 moved, 0 created, 12 unchanged"), std::string::npos)
+      << again.out;
+
+  // Shown again and taken back whole (the undo stack's Ctrl+Z), the update took nothing: the
+  // save of an edit of the player's own records nothing of it.
+  fs::remove(folder_ / kUpdateRecordFile);
+  const ShownUpdate again2 = roster_.ShowUpdate(update.Path());
+  ASSERT_TRUE(again2.Shown());
+  for (const ShownUpdate::Edit& edit : again2.edits) roster_.SetEdit(edit.row, edit.field, std::nullopt);
+  roster_.SetCreation(again2.newRows, false);
+  roster_.SetTeamFilesToCopy({});
+  roster_.SetUpdateShown(false);
+  ASSERT_TRUE(Type("FW/Ana Ribeiro.txt", "punches", "3"));
+  EXPECT_TRUE(Save().Complete());
+  EXPECT_FALSE(fs::exists(folder_ / kUpdateRecordFile));
 }
 
 // What the window showed is what its save writes, whatever becomes of the update meanwhile;
@@ -332,6 +352,28 @@ TEST_F(EditedRosterTest, AShownUpdateIsSavedAsItWasReadAndRecordedForTheNextOne)
   EXPECT_EQ(conflict.base, "16");
   EXPECT_EQ(conflict.theirs, "18");
   EXPECT_EQ(Cell("FW/Ana Ribeiro.txt", "punches"), "13");
+}
+
+// The update moves the player's fighter away and puts someone else at his place: the move is
+// shown, and the newcomer waits, named, rather than offered over the player's fighter.
+TEST_F(EditedRosterTest, SomeoneElseAtAPlaceTheUpdateAlsoMovesAwayWaits) {
+  const std::string juan =
+      WithLine(WithLine(ReadBytes(folder_ / "Fighters/WW/Odd Values.txt"), 17, "Juan Rodriguez"), 26, "0");
+  const auto first = CopyOfFixture();
+  WriteBytes(first / "Fighters/WW/Rodriguez.txt", juan);
+  ASSERT_EQ(RunTool(folder_.Path(), {"merge", first.Path().string()}).code, 0);
+  roster_.StartLoad();
+  roster_.Append(roster_.ReadSome(std::chrono::steady_clock::time_point::max()));
+  const auto second = CopyOfFixture();
+  WriteBytes(second / "Fighters/MW/Rodriguez.txt", WithLine(juan, 20, "2"));
+  WriteBytes(second / "Fighters/WW/Rodriguez.txt", WithLine(juan, 17, "Carlos Rodriguez"));
+  const ShownUpdate shown = roster_.ShowUpdate(second.Path());
+  ASSERT_TRUE(shown.Shown());
+  EXPECT_EQ(shown.conflicts, 0u);
+  EXPECT_EQ(shown.peopleWaiting,
+            (std::vector<std::pair<std::string, std::string>>{{"Fighters/WW/Rodriguez.txt", "Carlos Rodriguez"}}));
+  EXPECT_EQ(Cell("WW/Rodriguez.txt", "full_name"), "Juan Rodriguez");
+  EXPECT_EQ(Cell("WW/Rodriguez.txt", "category"), "Middleweight: Max 185 lb / 84 kg");
 }
 
 }  // namespace

@@ -575,11 +575,29 @@ TEST_P(RosterWindowConflictTest, AnUpdatesConflictsAreMarkedUndoneWithItAndSettl
   EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.Texts().join('\n').toStdString();
   EXPECT_EQ(ReadBytes(ana).substr(0, 4), settling.anaPunches + std::string("\r\n"));
   EXPECT_EQ(ReadBytes(rodriguez), settling.carlos ? carlos : juan);
+  // The other person taken whole is recorded as the update's, so that the next update keeps
+  // what the player changes of him; kept, Juan took nothing of the update.
+  const std::string record = ReadBytes(folder_ / roster::kUpdateRecordFile);
+  EXPECT_EQ(record.find("Carlos Rodriguez") != std::string::npos, settling.carlos) << record;
 
   // Taken again, the same update finds Ana's field settled, whichever value the player chose.
   TakeUpdate(zip, UpdateSource::Zip);
   EXPECT_FALSE(punches.data(RosterTableModel::kConflictRole).toBool());
   EXPECT_EQ(punches.data().toString(), settling.anaPunches);
+}
+
+// An update taken back whole with Ctrl+Z took nothing: a later save of the player's own edit
+// records nothing of it, and the same update is offered whole again.
+TEST_F(RosterWindowTest, AnUpdateTakenBackWholeIsNotRecorded) {
+  const auto update = CopyOfFixture();
+  ReplaceFirstLine(update / "Fighters/FW/Ana Ribeiro.txt", "16");
+  TakeUpdate(update.Path(), UpdateSource::Folder);
+  QTest::keyClick(&window_->Table(), Qt::Key_Z, Qt::ControlModifier);
+  TypeInto(Shown("SHW/Big Tom.txt", "punches"), "15");
+  EXPECT_TRUE(window_->Save());
+  EXPECT_FALSE(std::filesystem::exists(folder_ / roster::kUpdateRecordFile));
+  TakeUpdate(update.Path(), UpdateSource::Folder);
+  EXPECT_EQ(CellOf(window_->Model(), "FW/Ana Ribeiro.txt", "punches").data().toString(), "16");
 }
 
 INSTANTIATE_TEST_SUITE_P(Settled, RosterWindowConflictTest,
