@@ -16,6 +16,7 @@
 #include "roster_window/roster_window.h"
 #include "roster_workbook/workbook_reader.h"
 #include "support/fake_dialogs.h"
+#include "support/line_edit.h"
 
 namespace beditor::test {
 namespace {
@@ -89,6 +90,10 @@ TEST_F(SpreadsheetExportTest, CancelWritesNothingAndAFailureIsShown) {
 // workbook and named in a box: importing the workbook unchanged then changes nothing, where
 // such a row written as empty cells had the whole import refused.
 TEST(SpreadsheetExport, LeavesOutRowsTheToolWritesNoneForSoTheWorkbookImportsBack) {
+  // A roster update whose only change is a new fighter.
+  const TempFolder update = CopyOfFixture();
+  WriteBytes(update / "Fighters/LW/New Guy.txt",
+             WithLine(WithLine(ReadBytes(update / "Fighters/LW/Ignacio Brevanza.txt"), 17, "New Guy"), 26, "3003"));
   struct Case {
     const char* what;
     std::string file;                                             // the row left out
@@ -110,6 +115,10 @@ TEST(SpreadsheetExport, LeavesOutRowsTheToolWritesNoneForSoTheWorkbookImportsBac
          ReplaceFirstLine(folder / "Fighters/LHW/Twin One.txt", "many");
          ASSERT_EQ(model.ReloadRow(RowOf(model, "LHW/Twin One.txt")), roster::RowSync::Held);
        }},
+      {"a new fighter of an update, not yet saved", "LW/New Guy.txt", {},
+       [&update](const std::filesystem::path&, RosterTableModel& model) {
+         ASSERT_TRUE(model.TakeUpdate(update.Path()).shown);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -121,8 +130,8 @@ TEST(SpreadsheetExport, LeavesOutRowsTheToolWritesNoneForSoTheWorkbookImportsBac
     window.show();
     window.StartLoading();
     QTRY_VERIFY(!window.Loading());
-    ASSERT_GE(RowOf(window.Model(), c.file), 0);
     if (c.afterLoad) c.afterLoad(folder.Path(), window.Model());
+    ASSERT_GE(RowOf(window.Model(), c.file), 0);
     const auto before = FolderBytes(folder.Path());
 
     const auto workbook = output / "roster.xlsx";
