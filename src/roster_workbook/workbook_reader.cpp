@@ -373,7 +373,10 @@ std::string PartName(std::string_view from, std::string_view target) {
   if (!target.starts_with('/')) add(from.substr(0, from.rfind('/') == std::string_view::npos ? 0 : from.rfind('/')));
   add(target);
   std::string name;
-  for (const std::string_view segment : segments) name += (name.empty() ? "" : "/") + std::string(segment);
+  for (const std::string_view segment : segments) {
+    if (!name.empty()) name += '/';
+    name += segment;
+  }
   return name;
 }
 
