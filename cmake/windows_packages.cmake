@@ -11,6 +11,7 @@ install(DIRECTORY "${BEDITOR_PROGRAM_DIR}/" DESTINATION .
 # (cmake/packaging/install_lists.cmake) into this file, which the installer script includes.
 set(CPACK_BEDITOR_FILE_LISTS "${CMAKE_BINARY_DIR}/packaging/installed_files.nsh")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_SOURCE_DIR}/cmake/packaging/install_lists.cmake")
+set(CPACK_BEDITOR_MESSAGES "${CMAKE_SOURCE_DIR}/cmake/packaging/installer_messages.nsh")
 
 set(CPACK_PACKAGE_NAME "BEditor")
 set(CPACK_PACKAGE_VENDOR "BEditor")

@@ -6,8 +6,9 @@
 #   player may install into a folder of their own that already holds an `icons` or
 #   `translations` folder: only our files go, and a folder only when it is empty then.
 # - the files a player may edit (language, caption tables, style and weight lists, named by
-#   the patterns below): written only where missing, and deleted only if an install into
-#   this folder wrote them, as its record says; one found there is the player's.
+#   the patterns below): written only where missing, with their content hash in the record,
+#   and deleted only while they still hold what an install into this folder wrote; one found
+#   there, or changed since, is the player's.
 # - the sample fighters and teams: the player's once installed, never listed here.
 # The mode the program keeps beside itself is not staged, but goes as the lists do: with the
 # program if there was none before an install here, and it stays if the player's was there.
@@ -77,14 +78,19 @@ string(APPEND lists "!define BEDITOR_KEPT_EXCLUDES '${excludes}'\n\n")
 string(APPEND lists "!macro BEditorWriteKeptFiles\n")
 foreach(file IN LISTS kept_files)
   nsis_name(name "${file}")
-  string(APPEND lists "  !insertmacro BEditorWriteIfMissing \"${name}\"\n")
+  file(SHA256 "${staged}/${file}" hash)
+  string(APPEND lists "  !insertmacro BEditorWriteIfMissing \"${name}\" ${hash}\n")
 endforeach()
 foreach(file IN LISTS program_state_files)
   nsis_name(name "${file}")
   string(APPEND lists "  !insertmacro BEditorRecordIfMissing \"${name}\"\n")
 endforeach()
 string(APPEND lists "!macroend\n\n!macro BEditorDeleteInstalledFiles\n")
-foreach(file IN LISTS kept_files program_state_files)
+foreach(file IN LISTS kept_files)
+  nsis_name(name "${file}")
+  string(APPEND lists "  !insertmacro BEditorDeleteIfUnchanged \"${name}\"\n")
+endforeach()
+foreach(file IN LISTS program_state_files)
   nsis_name(name "${file}")
   string(APPEND lists "  !insertmacro BEditorDeleteIfRecorded \"${name}\"\n")
 endforeach()
@@ -95,6 +101,16 @@ endforeach()
 foreach(folder IN LISTS folders)
   nsis_name(name "${folder}")
   string(APPEND lists "  RMDir \"$INSTDIR\\${name}\"\n")
+endforeach()
+string(APPEND lists "!macroend\n\n")
+# The program's executables, which Windows keeps from being written while they run.
+string(APPEND lists "!macro BEditorFindRunningProgram\n")
+set(executables "${program_files}")
+list(FILTER executables INCLUDE REGEX "\\.exe$")
+list(REMOVE_ITEM executables Uninstall.exe)
+foreach(file IN LISTS executables)
+  nsis_name(name "${file}")
+  string(APPEND lists "  !insertmacro BEditorFindIfRunning \"${name}\"\n")
 endforeach()
 string(APPEND lists "!macroend\n")
 file(WRITE "${CPACK_BEDITOR_FILE_LISTS}" "${lists}")

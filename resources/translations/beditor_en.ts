@@ -732,5 +732,9 @@ The fighters of a BEditor program folder in one table.</translation>
         <source>&amp;Take the update&apos;s</source>
         <translation>&amp;Take the update&apos;s</translation>
     </message>
+    <message>
+        <source>Not exported: %1. The table shows them, but not as their files are on disk now (a file that cannot be read or loaded, one gone, or a new fighter that a save will create), and the roster tool&apos;s export leaves such a fighter out too. The workbook imports without them.</source>
+        <translation>Not exported: %1. The table shows them, but not as their files are on disk now (a file that cannot be read or loaded, one gone, or a new fighter that a save will create), and the roster tool&apos;s export leaves such a fighter out too. The workbook imports without them.</translation>
+    </message>
 </context>
 </TS>

@@ -732,5 +732,9 @@ Los luchadores de una carpeta de BEditor en una tabla.</translation>
         <source>&amp;Take the update&apos;s</source>
         <translation>&amp;Tomar el de la actualización</translation>
     </message>
+    <message>
+        <source>Not exported: %1. The table shows them, but not as their files are on disk now (a file that cannot be read or loaded, one gone, or a new fighter that a save will create), and the roster tool&apos;s export leaves such a fighter out too. The workbook imports without them.</source>
+        <translation>No exportados: %1. La tabla los muestra, pero no como están ahora sus archivos en el disco (un archivo que no se puede leer o cargar, uno que ya no está, o un luchador nuevo que creará el guardado), y la exportación de la herramienta de plantilla también deja fuera a esos luchadores. El libro se importa sin ellos.</translation>
+    </message>
 </context>
 </TS>

@@ -31,8 +31,9 @@ std::string Loosely(std::string_view name) {
   return loose;
 }
 
-// Finds the columns; false, with the CSV's refusals said, when the header will not do.
-bool ReadHeader(const CsvRecord& header, ImportCsv& csv) {
+}  // namespace
+
+bool ReadImportHeader(const CsvRecord& header, ImportCsv& csv) {
   std::map<std::string, int*> known = {{kFileColumn, &csv.fileColumn}};
   for (std::size_t i = 0; i < record::kFields.size(); ++i) known[record::kFields[i].column] = &csv.fieldColumns[i];
   for (std::size_t column = 0; column < header.cells.size(); ++column) {
@@ -61,6 +62,8 @@ bool ReadHeader(const CsvRecord& header, ImportCsv& csv) {
   return csv.refusals.empty();
 }
 
+namespace {
+
 const std::string& Cell(const CsvRecord& record, int column) {
   static const std::string kEmpty;
   return column > 0 && static_cast<std::size_t>(column) <= record.cells.size()
@@ -77,7 +80,7 @@ ImportCsv RowsOfTable(const CsvTable& table, ImportCsv csv, std::string_view (*c
     csv.refusals.push_back(Located(csv, 1, 1, "the file is empty: its first row names the columns"));
     return csv;
   }
-  if (!ReadHeader(table.records.front(), csv)) return csv;
+  if (!ReadImportHeader(table.records.front(), csv)) return csv;
   for (std::size_t i = 1; i < table.records.size(); ++i) {
     const CsvRecord& record = table.records[i];
     bool blank = true;

@@ -32,6 +32,13 @@ ImportCsv ReadImportCsv(std::string_view csvBytes, std::string_view csvName);
 // header, each cell taken as it is (no formula guard to take off).
 ImportCsv ImportRowsOfTable(const CsvTable& table, std::function<std::string(int row, int column)> place);
 
+// The header rule of every import, a CSV's or a workbook's: finds the file's and the fields'
+// columns (`fileColumn`, `fieldColumns`), lists the player's own (`ignoredColumns`), and
+// refuses a roster column's name typed another way (in another case, with spaces: its edits
+// would be dropped unseen), one named twice and a missing file column, each at its place
+// (`csv.place`). False, with the refusals in `csv`, when the header will not do.
+bool ReadImportHeader(const CsvRecord& header, ImportCsv& csv);
+
 // A refusal of the plan as the tool prints it: "FILE:ROW:COLUMN: message" (the place as
 // `csv.place` names it), the column the field's or, where the CSV has none for it, the file
 // column.

@@ -135,6 +135,11 @@ bool RosterTableModel::Loadable(int row) const { return roster_.Row(static_cast<
 
 bool RosterTableModel::Gone(int row) const { return roster_.Row(static_cast<std::size_t>(row)).gone; }
 
+bool RosterTableModel::Exportable(int row) const {
+  const roster::RosterRow& shown = roster_.Row(static_cast<std::size_t>(row));
+  return shown.view && !shown.gone && !shown.heldByDisk && !shown.ToCreate();
+}
+
 std::string RosterTableModel::CellText(int row, int column) const {
   const auto index = static_cast<std::size_t>(row);
   if (column == kFileColumn) return roster_.Row(index).file.cell;

@@ -89,6 +89,10 @@ class RosterTableModel : public QAbstractTableModel {
   bool Gone(int row) const;
   // The row's file can no longer be loaded from disk: its edits wait, unsaved, for it to be mended.
   bool HeldByDisk(int row) const { return roster_.Row(static_cast<std::size_t>(row)).heldByDisk; }
+  // The row is one the tool's `export` writes: its file was read, is still there and can still
+  // be loaded, and it is no new fighter of an update waiting to be created. The tool writes no
+  // row for any other (it has no file to read), and an import of such a row would be refused.
+  bool Exportable(int row) const;
   int ErrorCount() const { return roster_.ErrorCount(); }
   // The category folders that could not be listed, and why.
   const std::vector<roster::UnlistedFolder>& UnlistedFolders() const { return roster_.Unlisted(); }

@@ -546,8 +546,18 @@ void RosterWindow::ExportToSpreadsheet() {
     const auto answer = dialogs_.GetSaveFileName(request);
     if (!answer) return;
     roster::CheckExportTarget(folder_, ToPath(answer->path));
-    const int rows = WriteShownRowsAsWorkbook(*model_, *filter_, ToPath(answer->path));
-    statusBar()->showMessage(tr("%1 fighters exported to %2").arg(QLocale().toString(rows), answer->path), 10000);
+    const ShownRowsExport exported = WriteShownRowsAsWorkbook(*model_, *filter_, ToPath(answer->path));
+    statusBar()->showMessage(
+        tr("%1 fighters exported to %2").arg(QLocale().toString(exported.written), answer->path), 10000);
+    if (exported.leftOut.empty()) return;
+    QStringList names;
+    for (const int row : exported.leftOut) names << QString::fromStdString(model_->File(row).Display());
+    dialogs_.ShowSystemMessage(tr("Not exported: %1. The table shows them, but not as their files are on disk now "
+                                  "(a file that cannot be read or loaded, one gone, or a new fighter that a save "
+                                  "will create), and the roster tool's export leaves such a fighter out too. The "
+                                  "workbook imports without them.")
+                                   .arg(names.join(QStringLiteral(", "))),
+                               kTitle, kMessageIconWarning);
   });
 }
 

@@ -6,18 +6,23 @@
 
 namespace beditor {
 
-int WriteShownRowsAsWorkbook(const RosterTableModel& model, const QAbstractProxyModel& shown,
-                             const std::filesystem::path& file) {
+ShownRowsExport WriteShownRowsAsWorkbook(const RosterTableModel& model, const QAbstractProxyModel& shown,
+                                         const std::filesystem::path& file) {
   roster::RosterWorkbookWriter workbook;
-  const int rows = shown.rowCount();
-  for (int row = 0; row < rows; ++row) {
+  ShownRowsExport result;
+  for (int row = 0; row < shown.rowCount(); ++row) {
     const int modelRow = shown.mapToSource(shown.index(row, 0)).row();
+    if (!model.Exportable(modelRow)) {
+      result.leftOut.push_back(modelRow);
+      continue;
+    }
     for (int column = 0; column < RosterTableModel::kColumnCount; ++column)
       workbook.Cell(model.CellText(modelRow, column));
     workbook.EndRow();
+    ++result.written;
   }
   ReplaceFileContents(file, workbook.Finish());
-  return rows;
+  return result;
 }
 
 }  // namespace beditor

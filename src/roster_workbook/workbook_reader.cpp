@@ -72,7 +72,9 @@ void DecodeEscapes(std::string& text) {
   text = std::move(decoded);
 }
 
-// An integral number as its digits ("7" for "7", "7.0" or "7E0"); any other as written.
+// A whole number below 10^15 as its digits ("7" for "7", "7.0" or "7E0"): every spreadsheet
+// keeps those digit for digit. Any other as written, for the import to refuse where it needs
+// the digits typed.
 std::string NumberText(std::string_view value) {
   double number = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
@@ -371,7 +373,10 @@ std::string PartName(std::string_view from, std::string_view target) {
   if (!target.starts_with('/')) add(from.substr(0, from.rfind('/') == std::string_view::npos ? 0 : from.rfind('/')));
   add(target);
   std::string name;
-  for (const std::string_view segment : segments) name += (name.empty() ? "" : "/") + std::string(segment);
+  for (const std::string_view segment : segments) {
+    if (!name.empty()) name += '/';
+    name += segment;
+  }
   return name;
 }
 

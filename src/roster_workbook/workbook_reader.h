@@ -15,7 +15,8 @@ namespace beditor::roster {
 struct WorkbookCell {
   enum class Kind {
     Text,     // a text cell, or a true/false one ("TRUE", "FALSE")
-    Number,   // an integer as its digits ("7", not "7.0"); any other number as the file writes it
+    Number,   // a whole number below 10^15 as its digits ("7", not "7.0"), as every spreadsheet
+              // keeps it; any other number as the file writes it ("1.2345678901234568E+18", "1.8")
     Date,     // a number shown as a date or a time
     Error,    // an error value ("#DIV/0!")
     NoValue,  // a formula whose value was never worked out (no spreadsheet saved it)

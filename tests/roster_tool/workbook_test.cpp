@@ -230,22 +230,32 @@ TEST(Workbook, CellsAsSpreadsheetsSaveThem) {
   }
 }
 
-// A cell the import cannot take as typed is refused by its name, with what to do.
-TEST(Workbook, DatesErrorsAndUnworkedFormulasAreRefusedByCell) {
+// A cell the import cannot take as typed is refused by its name, with what to do: a date, an
+// error, a formula never worked out, and a number in a text column that a spreadsheet may
+// have rounded (not a whole number below 10^15), as Excel and openpyxl write it.
+TEST(Workbook, DatesErrorsUnworkedFormulasAndRoundedNumbersAreRefusedByCell) {
   const TempFolder folder = CopyOfFixture();
   const auto before = FolderBytes(folder.Path());
   const std::string name = PathToUtf8(WorkbookBeside(folder));
-  const std::string typeAsText =
-      "a date cell: the spreadsheet made a date of the text typed there; type it as text (format the cell as Text, "
-      "or type ' before it)";
+  const std::string typeAsText = "type it as text (format the cell as Text, or type ' before it)";
+  const std::string aDate = "a date cell: the spreadsheet made a date of the text typed there; " + typeAsText;
+  const auto rounded = [&](const std::string& number) {
+    return "a number cell (" + number +
+           ") in a column of text: a spreadsheet keeps only a whole number below 10^15 as it was typed; " + typeAsText;
+  };
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"<c r=\"B2\" s=\"1\"><v>35650</v></c>", name + ":B2: " + typeAsText},
-      {"<c r=\"B2\" s=\"2\"><v>35650</v></c>", name + ":B2: " + typeAsText},
-      {"<c r=\"C2\" t=\"d\"><v>1997-08-09</v></c>", name + ":C2: " + typeAsText},
+      {"<c r=\"B2\" s=\"1\"><v>35650</v></c>", name + ":B2: " + aDate},
+      {"<c r=\"B2\" s=\"2\"><v>35650</v></c>", name + ":B2: " + aDate},
+      {"<c r=\"C2\" t=\"d\"><v>1997-08-09</v></c>", name + ":C2: " + aDate},
       {"<c r=\"C2\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>", name + ":C2: an error value (#DIV/0!), not a cell's text"},
       {"<c r=\"B2\"><f>1+1</f></c>",
        name + ":B2: a formula whose value no spreadsheet has worked out: open the file in a spreadsheet and save it, "
               "or type the value"},
+      {"<c r=\"B2\"><v>1.2345678901234568E+18</v></c><c r=\"C2\"><v>20</v></c>", name + ":B2: " + rounded("1.2345678901234568E+18")},
+      {"<c r=\"B2\"><v>1234567890123456789</v></c><c r=\"C2\"><v>20</v></c>", name + ":B2: " + rounded("1234567890123456789")},
+      {"<c r=\"B2\"><v>1000000000000000</v></c><c r=\"C2\"><v>20</v></c>", name + ":B2: " + rounded("1000000000000000")},
+      {"<c r=\"B2\"><v>1.8</v></c><c r=\"C2\"><v>20</v></c>", name + ":B2: " + rounded("1.8")},
+      {"<c r=\"B2\"><f>10/4</f><v>2.5</v></c><c r=\"C2\"><v>20</v></c>", name + ":B2: " + rounded("2.5")},
   };
   for (const auto& [cells, refusal] : cases) {
     SCOPED_TRACE(cells);
@@ -255,11 +265,78 @@ TEST(Workbook, DatesErrorsAndUnworkedFormulasAreRefusedByCell) {
     EXPECT_EQ(result.err, refusal + "\nimport refused (1 problem): nothing was written\n");
     EXPECT_EQ(result.out, "");
   }
-  // In a column of the player's own, a date is no matter.
+  // In a column of the player's own, a date or a long number is no matter; a whole number below
+  // 10^15 is a text column's digits.
   const RunResult own = DryRunOf(
-      folder, ZipOf(WorkbookBeside(folder, ".zip"), WorkbookParts(BigTomRow("<c r=\"C2\"><v>20</v></c><c r=\"E2\" s=\"1\"><v>35650</v></c>"),
-                                                                  kHeaderStrings, kStyles)));
+      folder, ZipOf(WorkbookBeside(folder, ".zip"),
+                    WorkbookParts(BigTomRow("<c r=\"B2\"><v>999999999999999</v></c><c r=\"C2\"><v>20</v></c>"
+                                            "<c r=\"E2\" s=\"1\"><v>35650</v></c><c r=\"F2\"><v>1.5E+20</v></c>"),
+                                  kHeaderStrings, kStyles)));
   EXPECT_EQ(own.code, 0) << own.err;
+  EXPECT_EQ(own.out, "Fighters/SHW/Big Tom.txt: line 19 (Common name): \"Tom\" -> \"999999999999999\"\n"
+                     "dry run, nothing written: 1 changed, 0 moved, 0 created, 0 unchanged\n");
+  EXPECT_EQ(FolderBytes(folder.Path()), before);
+}
+
+// The header of a workbook is read by the CSV's rule: the same header as a CSV and as a
+// workbook comes to the same end. A roster column's name typed another way is refused (its
+// edits would be dropped unseen), a column of the player's own is named, each at its place.
+TEST(Workbook, HeaderIsReadAsACsvsHeaderIs) {
+  const TempFolder folder = CopyOfFixture();
+  const auto before = FolderBytes(folder.Path());
+  const std::string exactly = ": columns are named exactly as export names them";
+  struct Case {
+    const char* what;
+    std::vector<std::string> header;  // over Big Tom's cells: SHW/Big Tom.txt, Tom, 19, mine
+    int column;                       // of the refusal, from 1; 0: none, the import goes on
+    std::string message;              // the refusal, or the note on standard error
+  };
+  const std::vector<Case> cases = {
+      {"another case", {"file", "common_name", "Punches"}, 3, "the column \"Punches\" is not \"punches\"" + exactly},
+      {"a space after it", {"file", "common_name", "punches "}, 3, "the column \"punches \" is not \"punches\"" + exactly},
+      {"typed as words", {"file", "Common Name", "punches"}, 2, "the column \"Common Name\" is not \"common_name\"" + exactly},
+      {"twice", {"file", "punches", "punches"}, 3, "the column \"punches\" appears twice"},
+      {"no file column", {"common_name", "punches"}, 1, "the required column \"file\" is missing"},
+      {"a column of the player's own", {"file", "common_name", "punches", "notes"}, 0,
+       "note: not imported, no column of the roster: \"notes\""},
+  };
+  const std::vector<std::string> cells = {"SHW/Big Tom.txt", "Tom", "19", "mine"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string csv, rows;
+    for (int r = 0; r < 2; ++r) {
+      const auto& texts = r == 0 ? c.header : cells;
+      rows += "<row r=\"" + std::to_string(r + 1) + "\">";
+      for (std::size_t column = 0; column < c.header.size(); ++column) {
+        csv += (column ? "," : "") + texts[column];
+        rows += "<c r=\"" + CellName(column, r + 1) + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" +
+                texts[column] + "</t></is></c>";
+      }
+      csv += "\r\n";
+      rows += "</row>";
+    }
+    const auto csvFile = WorkbookBeside(folder, ".csv");
+    WriteBytes(csvFile, csv);
+    const RunResult fromCsv = Import(folder, csvFile, {"--dry-run"});
+    std::filesystem::remove(csvFile);
+    const RunResult fromWorkbook = DryRunOf(folder, ZipOf(WorkbookBeside(folder, ".zip"), WorkbookParts(rows)));
+
+    const std::string csvPlace = PathToUtf8(csvFile) + ":1:" + std::to_string(c.column);
+    const std::string workbookPlace = PathToUtf8(WorkbookBeside(folder)) + ":" + CellName(c.column - 1, 1);
+    for (const auto& [result, place] : {std::pair{fromCsv, csvPlace}, std::pair{fromWorkbook, workbookPlace}}) {
+      SCOPED_TRACE(place);
+      if (c.column == 0) {
+        EXPECT_EQ(result.code, 0) << result.err;
+        EXPECT_EQ(result.err, c.message + "\n");
+        EXPECT_EQ(result.out, "Fighters/SHW/Big Tom.txt: line 1 (Punches): \"20\" -> \"19\"\n"
+                              "dry run, nothing written: 1 changed, 0 moved, 0 created, 0 unchanged\n");
+      } else {
+        EXPECT_EQ(result.code, 1);
+        EXPECT_EQ(result.err, place + ": " + c.message + "\nimport refused (1 problem): nothing was written\n");
+        EXPECT_EQ(result.out, "");
+      }
+    }
+  }
   EXPECT_EQ(FolderBytes(folder.Path()), before);
 }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -15,11 +16,13 @@
 #include "roster_window/roster_window.h"
 #include "roster_workbook/workbook_reader.h"
 #include "support/fake_dialogs.h"
+#include "support/line_edit.h"
 
 namespace beditor::test {
 namespace {
 
 using roster::test::CopyOfFixture;
+using roster::test::FolderBytes;
 using roster::test::RunTool;
 
 class SpreadsheetExportTest : public ::testing::Test {
@@ -80,6 +83,74 @@ TEST_F(SpreadsheetExportTest, CancelWritesNothingAndAFailureIsShown) {
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_TRUE(dialogs_.messages[0].text.contains("missing folder")) << dialogs_.messages[0].text.toStdString();
   EXPECT_TRUE(window_->isVisible());
+}
+
+// A row the tool's export writes no row for (its file cannot be read, is gone since it was
+// read, or can no longer be loaded and holds the edits waiting for it) is left out of the
+// workbook and named in a box: importing the workbook unchanged then changes nothing, where
+// such a row written as empty cells had the whole import refused.
+TEST(SpreadsheetExport, LeavesOutRowsTheToolWritesNoneForSoTheWorkbookImportsBack) {
+  // A roster update whose only change is a new fighter.
+  const TempFolder update = CopyOfFixture();
+  WriteBytes(update / "Fighters/LW/New Guy.txt",
+             WithLine(WithLine(ReadBytes(update / "Fighters/LW/Ignacio Brevanza.txt"), 17, "New Guy"), 26, "3003"));
+  struct Case {
+    const char* what;
+    std::string file;                                             // the row left out
+    std::function<void(const std::filesystem::path&)> beforeLoad;  // on the folder
+    std::function<void(const std::filesystem::path&, RosterTableModel&)> afterLoad;
+  };
+  const std::vector<Case> cases = {
+      {"a file that cannot be read", "LW/Not A File.txt",
+       [](const std::filesystem::path& folder) { std::filesystem::create_directory(folder / "Fighters/LW/Not A File.txt"); },
+       {}},
+      {"a file gone since it was read", "MW/Sergio Ortega.txt", {},
+       [](const std::filesystem::path& folder, RosterTableModel& model) {
+         std::filesystem::remove(folder / "Fighters/MW/Sergio Ortega.txt");
+         ASSERT_EQ(model.ReloadRow(RowOf(model, "MW/Sergio Ortega.txt")), roster::RowSync::Gone);
+       }},
+      {"a file left unloadable under the row's edits", "LHW/Twin One.txt", {},
+       [](const std::filesystem::path& folder, RosterTableModel& model) {
+         ASSERT_TRUE(model.setData(CellOf(model, "LHW/Twin One.txt", "punches"), "5"));
+         ReplaceFirstLine(folder / "Fighters/LHW/Twin One.txt", "many");
+         ASSERT_EQ(model.ReloadRow(RowOf(model, "LHW/Twin One.txt")), roster::RowSync::Held);
+       }},
+      {"a new fighter of an update, not yet saved", "LW/New Guy.txt", {},
+       [&update](const std::filesystem::path&, RosterTableModel& model) {
+         ASSERT_TRUE(model.TakeUpdate(update.Path()).shown);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TempFolder folder = CopyOfFixture();
+    const TempFolder output;
+    if (c.beforeLoad) c.beforeLoad(folder.Path());
+    FakeDialogs dialogs;
+    RosterWindow window(folder.Path(), record::Game::TAV, dialogs);
+    window.show();
+    window.StartLoading();
+    QTRY_VERIFY(!window.Loading());
+    if (c.afterLoad) c.afterLoad(folder.Path(), window.Model());
+    ASSERT_GE(RowOf(window.Model(), c.file), 0);
+    const auto before = FolderBytes(folder.Path());
+
+    const auto workbook = output / "roster.xlsx";
+    dialogs.saveAnswers.push_back(FileDialogAnswer{ToQString(workbook), 0});
+    window.findChild<QAction*>("exportSpreadsheetAction")->trigger();
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    if (!dialogs.messages.empty()) {
+      EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromStdString(c.file)))
+          << dialogs.messages[0].text.toStdString();
+    }
+    const roster::WorkbookSheet sheet = roster::ReadFirstSheet(ReadBytes(workbook));
+    for (const roster::WorkbookRow& row : sheet.rows) EXPECT_NE(row.cells.at(0).text, c.file);
+    EXPECT_EQ(sheet.rows.size(), static_cast<std::size_t>(window.Model().rowCount())) << "the header and every row but one";
+
+    const auto imported = RunTool(folder.Path(), {"import", PathToUtf8(workbook)});
+    EXPECT_EQ(imported.code, 0) << imported.err;
+    EXPECT_TRUE(imported.out.starts_with("0 changed, 0 moved, 0 created, ")) << imported.out;
+    EXPECT_EQ(FolderBytes(folder.Path()), before);
+  }
 }
 
 }  // namespace

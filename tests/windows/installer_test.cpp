@@ -5,12 +5,16 @@
 // teams where they are. An update brings back no sample the player removed or moved and
 // keeps the lists they edited; an uninstall from a folder the player chose removes only
 // what the installer wrote there, and an install into a folder in use overwrites none of
-// the player's lists, mode and teams, which the uninstall leaves.
+// the player's lists, mode and teams, which the uninstall leaves; nor does it remove a list
+// the player changed after the install wrote it. Neither runs over the running program.
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -51,13 +55,26 @@ std::vector<std::filesystem::path> FilesNamed(const std::filesystem::path& folde
   return found;
 }
 
-// The files below `folder`, relative to it, one a line: what an uninstall left.
-std::string FilesBelow(const std::filesystem::path& folder) {
-  std::string names;
+// The files below `folder`, relative to it, one a line in order: what an uninstall left.
+// Without `fightersAndTeams`, those below Fighters and Team are left out.
+std::string FilesBelow(const std::filesystem::path& folder, bool fightersAndTeams = true) {
+  std::vector<std::string> files;
   if (std::filesystem::exists(folder))
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-      if (entry.is_regular_file()) names += std::filesystem::relative(entry.path(), folder).string() + "\n";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      const std::string name = std::filesystem::relative(entry.path(), folder).generic_string();
+      if (entry.is_regular_file() && (fightersAndTeams || !(name.starts_with("Fighters/") || name.starts_with("Team/"))))
+        files.push_back(name);
+    }
+  std::sort(files.begin(), files.end());
+  std::string names;
+  for (const std::string& name : files) names += name + "\n";
   return names;
+}
+
+// A folder of the prefix's C: drive as Windows names it.
+QString WindowsPath(const Wine& wine, const std::filesystem::path& folder) {
+  return "C:\\" + QString::fromStdString(std::filesystem::relative(folder, wine.DriveC()).generic_string())
+                      .replace('/', '\\');
 }
 
 // A private display and Wine on it, with no install of an earlier test left: neither its
@@ -162,7 +179,8 @@ TEST_F(WineInstaller, InstallsForTheUserRunsAndUninstallsKeepingFightersAndTeams
 // sample team, moved a sample fighter to another category and edited the lists and captions:
 // none of that is undone. The program's own files are the installer's and come back whole.
 // Not even a whole folder of samples the player removed comes back. What the first install
-// wrote is still ours after the updates: the uninstall leaves nothing.
+// wrote is still ours after the updates: the uninstall leaves only the lists the player
+// edited.
 TEST_F(WineInstaller, AnUpdateBringsBackNoSampleThePlayerRemovedOrMovedAndKeepsTheirLists) {
   ASSERT_EQ(Install(), 0);
   const std::filesystem::path folder = InstalledFolder();
@@ -194,7 +212,71 @@ TEST_F(WineInstaller, AnUpdateBringsBackNoSampleThePlayerRemovedOrMovedAndKeepsT
     EXPECT_FALSE(std::filesystem::exists(folder / samples)) << "the removed " << samples << " folder is back";
 
   ASSERT_TRUE(Uninstall(folder)) << "still in the system's list of programs";
-  EXPECT_FALSE(std::filesystem::exists(folder)) << "left:\n" << FilesBelow(folder);
+  EXPECT_EQ(FilesBelow(folder), "Config.txt\nEN-Translation.txt\nES-estilo.txt\nTAV Weights.txt\n");
+  for (const auto& name : edited) EXPECT_EQ(ReadFile(folder / name), "edited by the player\r\n") << name;
+}
+
+// A list the player changed after an install wrote it is the player's: the uninstall leaves
+// it, as a package manager leaves a changed configuration file, and removes every list still
+// as installed. So too after an update over an install whose record has no content hashes (an
+// earlier installer's): a list that holds what this installer writes is taken as ours again.
+TEST_F(WineInstaller, UninstallLeavesTheListsThePlayerChangedAndRemovesTheOthers) {
+  for (const bool earlierRecord : {false, true}) {
+    SCOPED_TRACE(earlierRecord ? "updated over an earlier installer's record" : "installed");
+    for (const auto& earlier : UserFolders(wine().DriveC(), kPrograms)) std::filesystem::remove_all(earlier);
+    ASSERT_EQ(Install(), 0);
+    const std::filesystem::path folder = InstalledFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::vector<std::pair<std::string, std::string>> changed = {
+        {"Config.txt", "EN\r\n"}, {"ES-Translation.txt", ReadFile(folder / "ES-Translation.txt") + "Mis luchadores\r\n"}};
+    for (const auto& [name, bytes] : changed) WriteFile(folder / name, bytes);
+    if (earlierRecord) {
+      const QString record = QString::fromStdString(ReadFile(folder / "Uninstall.ini"));
+      ASSERT_TRUE(record.contains(QRegularExpression("=[0-9a-f]{64}"))) << record.toStdString();
+      WriteFile(folder / "Uninstall.ini", QString(record).replace(QRegularExpression("=[0-9a-f]{64}"), "=1").toStdString());
+      ASSERT_EQ(Install(), 0);
+    }
+
+    ASSERT_TRUE(Uninstall(folder)) << "still in the system's list of programs";
+    std::cout << "left after the uninstall (Fighters and Team aside):\n" << FilesBelow(folder, false);
+    EXPECT_EQ(FilesBelow(folder, false), "Config.txt\nES-Translation.txt\n");
+    for (const auto& [name, bytes] : changed) EXPECT_EQ(ReadFile(folder / name), bytes) << name;
+  }
+}
+
+// Neither the installer nor the uninstaller runs over the running program, whose files
+// Windows keeps from being replaced or deleted: run silently, each stops with exit code 2
+// before it writes or removes anything. Once the program is closed, both go through.
+TEST_F(WineInstaller, NeitherInstallNorUninstallRunsOverTheRunningProgram) {
+  ASSERT_EQ(Install(), 0);
+  const std::filesystem::path folder = InstalledFolder();
+  ASSERT_FALSE(folder.empty());
+  // A program file an update brings back: that it stays away shows nothing was written.
+  std::filesystem::remove(folder / "icons/beditor_16.png");
+
+  QProcess program;
+  wine().Start(program, QString::fromStdString((folder / "beditor.exe").string()));
+  const auto window = WaitForWindow(display_.Client(), layout::kWindowCaption, 120000);
+  ASSERT_TRUE(window) << "the installed program showed no window";
+  const std::string before = FilesBelow(folder);
+  const std::string record = ReadFile(folder / "Uninstall.ini");
+
+  EXPECT_EQ(Install(), 2);
+  EXPECT_EQ(FilesBelow(folder), before);
+  EXPECT_EQ(ReadFile(folder / "Uninstall.ini"), record);
+  // Run in place (_?=), the uninstaller's own exit code is the one seen.
+  EXPECT_EQ(wine().Run(QString::fromStdString((folder / "Uninstall.exe").string()),
+                       {"/S", "_?=" + WindowsPath(wine(), folder)}),
+            2);
+  EXPECT_EQ(FilesBelow(folder), before);
+  EXPECT_EQ(wine().Run("reg", {"query", kUninstallKey}), 0) << "taken out of the system's list of programs";
+
+  display_.Client().SendDeleteWindow(*window);
+  ASSERT_TRUE(program.waitForFinished(60000));
+  ASSERT_EQ(Install(), 0);
+  EXPECT_TRUE(std::filesystem::exists(folder / "icons/beditor_16.png"));
+  ASSERT_TRUE(Uninstall(folder)) << "still in the system's list of programs";
+  EXPECT_FALSE(std::filesystem::exists(folder / "beditor.exe"));
 }
 
 // A folder already in use (an unzipped copy of the program, say) holds the player's language,
