@@ -227,8 +227,11 @@ TEST_F(WineInstaller, UninstallLeavesTheListsThePlayerChangedAndRemovesTheOthers
     ASSERT_EQ(Install(), 0);
     const std::filesystem::path folder = InstalledFolder();
     ASSERT_FALSE(folder.empty());
+    // The record of the last roster update is the player's too: no install wrote it.
     const std::vector<std::pair<std::string, std::string>> changed = {
-        {"Config.txt", "EN\r\n"}, {"ES-Translation.txt", ReadFile(folder / "ES-Translation.txt") + "Mis luchadores\r\n"}};
+        {"Config.txt", "EN\r\n"},
+        {"ES-Translation.txt", ReadFile(folder / "ES-Translation.txt") + "Mis luchadores\r\n"},
+        {"Last update.txt", "BEditor update record 1\r\nend of record: 0 fighters\r\n"}};
     for (const auto& [name, bytes] : changed) WriteFile(folder / name, bytes);
     if (earlierRecord) {
       const QString record = QString::fromStdString(ReadFile(folder / "Uninstall.ini"));
@@ -239,7 +242,7 @@ TEST_F(WineInstaller, UninstallLeavesTheListsThePlayerChangedAndRemovesTheOthers
 
     ASSERT_TRUE(Uninstall(folder)) << "still in the system's list of programs";
     std::cout << "left after the uninstall (Fighters and Team aside):\n" << FilesBelow(folder, false);
-    EXPECT_EQ(FilesBelow(folder, false), "Config.txt\nES-Translation.txt\n");
+    EXPECT_EQ(FilesBelow(folder, false), "Config.txt\nES-Translation.txt\nLast update.txt\n");
     for (const auto& [name, bytes] : changed) EXPECT_EQ(ReadFile(folder / name), bytes) << name;
   }
 }
