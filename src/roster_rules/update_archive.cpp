@@ -229,6 +229,10 @@ RosterSnapshot ReadUpdateArchive(const std::filesystem::path& archive, record::G
     throw UpdateArchiveError(Kind::Unreadable, "", std::string("it cannot be read: ") + readError.what(),
                              readError.what());
   }
+  return ReadUpdateArchiveBytes(bytes, game, archive);
+}
+
+RosterSnapshot ReadUpdateArchiveBytes(std::string_view bytes, record::Game game, const std::filesystem::path& archive) {
   try {
     zip::ZipReader zip(bytes);
     return ArchiveRoster(zip, game).Read(archive);

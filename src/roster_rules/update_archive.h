@@ -6,6 +6,7 @@
 // link) or that unpacks to far more than a roster is refused whole, before anything is read.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/fighter_layout.h"
 #include "roster_rules/roster_context.h"
@@ -53,5 +54,8 @@ bool IsUpdateArchive(const std::filesystem::path& path);
 // The archive's roster in the game's categories, listed as a folder's is (ListRoster). Throws
 // UpdateArchiveError.
 RosterSnapshot ReadUpdateArchive(const std::filesystem::path& archive, record::Game game);
+// The same from the archive's bytes, `archive` naming it in the snapshot.
+RosterSnapshot ReadUpdateArchiveBytes(std::string_view bytes, record::Game game,
+                                      const std::filesystem::path& archive = {});
 
 }  // namespace beditor::roster
