@@ -291,17 +291,12 @@ RosterSave EditedRoster::Save(ImportWriteReport& report) {
     if (!edited.empty()) update.plan = PlanImport(context_, edited);
     ImportPlan& plan = update.plan;
     // The update's new fighters as its plan made them, each at a place still free.
-    FileClaims claims(context_);
+    FileClaims claims(context_, plan.refusals);
     for (const RowPlan& written : plan.rows) claims.Claim(written.target, written.row);
     for (const std::size_t i : creations) {
       RowPlan creation = *rows_[i].creation;
       creation.row = static_cast<int>(i);
-      if (auto refusal = claims.ClaimNew(creation.target, creation.row)) {
-        if (refusal->kind == RefusalKind::NamedTwice) refusal->value = creation.target.cell;
-        plan.refusals.push_back(std::move(*refusal));
-      } else {
-        plan.rows.push_back(std::move(creation));
-      }
+      if (claims.ClaimNew(creation.target, creation.row)) plan.rows.push_back(std::move(creation));
     }
     if (!plan.refusals.empty()) {
       save.refusals = plan.refusals;

@@ -5,24 +5,26 @@
 
 namespace beditor::roster {
 
-std::optional<Refusal> FileClaims::Claim(const FighterFile& file, int row) {
+bool FileClaims::Claim(const FighterFile& file, int row) {
   const auto [first, added] = claimed_.try_emplace(FileSystemNameKey(file.cell), row);
-  if (added) return std::nullopt;
+  if (added) return true;
   Refusal refusal;
   refusal.row = row;
   refusal.kind = RefusalKind::NamedTwice;
   refusal.value = file.cell;
   refusal.otherRow = first->second;
-  return refusal;
+  refusals_.push_back(std::move(refusal));
+  return false;
 }
 
-std::optional<Refusal> FileClaims::ClaimNew(const FighterFile& file, int row) {
+bool FileClaims::ClaimNew(const FighterFile& file, int row) {
   if (IsExistingFile(PathOf(context_, file))) {
     Refusal refusal;
     refusal.row = row;
     refusal.kind = RefusalKind::AlreadyExists;
     refusal.value = file.Display();
-    return refusal;
+    refusals_.push_back(std::move(refusal));
+    return false;
   }
   return Claim(file, row);
 }

@@ -5,8 +5,8 @@
 // disk that is not UTF-8 is found by the text it reads as. The import, a roster update and the
 // roster window's save all claim their files here.
 #include <map>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "roster_rules/refusal.h"
 #include "roster_rules/roster_context.h"
@@ -16,20 +16,22 @@ namespace beditor::roster {
 
 class FileClaims {
  public:
-  explicit FileClaims(const RosterContext& context) : context_(context) {}
+  // Each refusal goes to `refusals`, the plan's; both outlive the claims.
+  FileClaims(const RosterContext& context, std::vector<Refusal>& refusals) : context_(context), refusals_(refusals) {}
 
-  // Claims the file for the row; a NamedTwice refusal, naming the row that claimed it first,
-  // when another row has.
-  std::optional<Refusal> Claim(const FighterFile& file, int row);
+  // Claims the file for the row; false, with a NamedTwice refusal naming the row that claimed
+  // it first, when another row has.
+  bool Claim(const FighterFile& file, int row);
   // Claims a place the row would write a fighter to: free on disk (else AlreadyExists) and no
   // other row's.
-  std::optional<Refusal> ClaimNew(const FighterFile& file, int row);
+  bool ClaimNew(const FighterFile& file, int row);
 
   // Whether two cells name one file.
   static bool SameFile(const std::string& cell, const std::string& other);
 
  private:
   const RosterContext& context_;
+  std::vector<Refusal>& refusals_;
   std::map<std::string, int> claimed_;  // by the name the file system knows the file by
 };
 

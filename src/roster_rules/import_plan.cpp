@@ -41,7 +41,7 @@ std::optional<std::string> InsideFighters(std::string cell) {
 class Planner {
  public:
   explicit Planner(const RosterContext& context)
-      : context_(context), lists_(ChoiceLists::Read(context)), reader_(context), claims_(context) {}
+      : context_(context), lists_(ChoiceLists::Read(context)), reader_(context), claims_(context, plan_.refusals) {}
 
   ImportPlan Plan(const std::vector<ImportRow>& rows) {
     for (const ImportRow& row : rows) {
@@ -65,13 +65,8 @@ class Planner {
     Refuse(std::move(refusal), row);
   }
 
-  bool Claim(const FighterFile& file, int row) { return Claimed(claims_.Claim(file, row)); }
-  bool ClaimNew(const FighterFile& file, int row) { return Claimed(claims_.ClaimNew(file, row)); }
-  bool Claimed(std::optional<Refusal> refusal) {
-    if (!refusal) return true;
-    plan_.refusals.push_back(std::move(*refusal));
-    return false;
-  }
+  bool Claim(const FighterFile& file, int row) { return claims_.Claim(file, row); }
+  bool ClaimNew(const FighterFile& file, int row) { return claims_.ClaimNew(file, row); }
 
   // The category folder a stored category line selects, or a refusal of the cell.
   std::optional<std::string> FolderFor(const ImportRow& row, std::string_view categoryLine) {
@@ -225,8 +220,8 @@ class Planner {
   ChoiceLists lists_;
   FighterReader reader_;
   FighterView fighter_;  // the file of the row being planned
-  FileClaims claims_;
   ImportPlan plan_;
+  FileClaims claims_;  // into plan_'s refusals
 };
 
 }  // namespace

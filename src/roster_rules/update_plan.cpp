@@ -33,7 +33,7 @@ class UpdatePlanner {
   UpdatePlanner(const RosterContext& context, const RosterSnapshot& mine, const RosterSnapshot& update,
                 const UpdateBase* base)
       : context_(context), lists_(ChoiceLists::Read(context)), mine_(mine), update_(update), base_(base),
-        claims_(context) {
+        claims_(context, result_.plan.refusals) {
     if (!base_) return;
     // The update's fighters as the base had them, matched as the player's are.
     baseOf_.resize(update_.fighters.size());
@@ -131,12 +131,6 @@ class UpdatePlanner {
     refusal.kind = kind;
     refusal.value = std::move(value);
     result_.plan.refusals.push_back(std::move(refusal));
-  }
-
-  bool Claimed(std::optional<Refusal> refusal) {
-    if (!refusal) return true;
-    result_.plan.refusals.push_back(std::move(*refusal));
-    return false;
   }
 
   // The base's fighter of the update's, read or not; none without a base or a match in it.
@@ -261,7 +255,7 @@ class UpdatePlanner {
       AnotherPerson(*own, fighter);
       return;
     }
-    if (!Claimed(claims_.ClaimNew(plan.target, row))) return;
+    if (!claims_.ClaimNew(plan.target, row)) return;
     plan.bytes = fighter.bytes;
     plan.team = TeamOf(view_.recordLines[record::kTeam]);
     Take(row, plan.target.cell, theirs);
@@ -351,7 +345,7 @@ class UpdatePlanner {
       // ignores case: the fighter stays in it.
       if (!FileClaims::SameFile(target, own.file.cell)) {
         plan.target = FileFromCell(target);
-        if (!Claimed(claims_.ClaimNew(plan.target, row))) return;
+        if (!claims_.ClaimNew(plan.target, row)) return;
       }
     }
     mineView_.Load(own.bytes);
@@ -377,10 +371,10 @@ class UpdatePlanner {
   std::vector<std::optional<std::size_t>> playerOfBase_;  // by the base's fighter
   std::vector<std::optional<std::size_t>> baseOfPlayer_;  // by the player's fighter
   std::vector<bool> baseFromPlayer_;  // by the update's fighter: its base found through the player's only
-  FileClaims claims_;
   std::unordered_map<std::string, const SnapshotFighter*> places_;  // the player's, by FileSystemNameKey
   FighterView view_, mineView_, theirView_, baseView_;
   UpdatePlan result_;
+  FileClaims claims_;  // into result_'s refusals
 };
 
 // The write step told on to the caller's report, noting which rows were written: those are
