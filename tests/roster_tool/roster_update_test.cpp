@@ -19,9 +19,7 @@ using beditor::test::ReadBytes;
 using beditor::test::WithLine;
 using beditor::test::WriteBytes;
 
-void EditLine(const fs::path& file, int line, const std::string& text) {
-  WriteBytes(file, WithLine(ReadBytes(file), line, text));
-}
+using beditor::test::EditLine;
 
 // The lines of the fields the tests change, from 0.
 constexpr int kPunches = 0, kKicks = 1, kFullName = 17, kCategory = 20, kNationality = 24, kSherdogId = 26;

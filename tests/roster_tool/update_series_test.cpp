@@ -25,9 +25,7 @@ constexpr int kPunches = 0, kKicks = 1, kFullName = 17, kCategory = 20, kNationa
 
 const std::string kAna = "Fighters/FW/Ana Ribeiro.txt";
 
-void EditLine(const fs::path& file, int line, const std::string& text) {
-  WriteBytes(file, WithLine(ReadBytes(file), line, text));
-}
+using beditor::test::EditLine;
 
 std::string LineOf(const fs::path& file, int line) {
   const std::string bytes = ReadBytes(file);
