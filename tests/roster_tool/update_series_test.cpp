@@ -189,12 +189,13 @@ TEST(UpdateSeries, AFighterTheMakerMovesOrRenamesAgainKeepsThePlayersChange) {
   };
   const auto update = [&](const std::string& place, const std::string& id, int kicks) {
     auto folder = CopyOfFixture();
-    const std::string bytes = WithLine(WithLine(WithLine(ReadBytes(folder / lw), kCategory, categoryLine(place)),
-                                                kSherdogId, id),
-                                       kKicks, std::to_string(kicks));
+    const std::string bytes = ReadBytes(folder / lw);
     fs::remove(folder / lw);
     fs::create_directories((folder / place).parent_path());
     WriteBytes(folder / place, bytes);
+    EditLine(folder / place, kCategory, categoryLine(place));
+    EditLine(folder / place, kSherdogId, id);
+    EditLine(folder / place, kKicks, std::to_string(kicks));
     return folder;
   };
   for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #pragma once
 // A fighter file's bytes with one line replaced, as another program's save would leave them.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,10 +11,15 @@ namespace beditor::test {
 
 // `bytes` with line `line` (from 0) replaced by `text`; the CR LF line ends and every other
 // byte kept.
-inline std::string WithLine(std::string bytes, int line, std::string_view text) {
+inline std::string WithLine(const std::string& bytes, int line, std::string_view text) {
   std::size_t start = 0;
   for (int i = 0; i < line; ++i) start = bytes.find("\r\n", start) + 2;
-  return bytes.replace(start, bytes.find("\r\n", start) - start, text);
+  // Made anew rather than replaced in place: GCC 12 for MinGW warns falsely of the replace.
+  const std::size_t end = std::min(bytes.find("\r\n", start), bytes.size());
+  std::string result = bytes.substr(0, start);
+  result.append(text);
+  result.append(bytes, end);
+  return result;
 }
 
 // The file with line `line` replaced, as WithLine replaces it.
