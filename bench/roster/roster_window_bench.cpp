@@ -60,7 +60,7 @@ std::unique_ptr<RosterWindow> OpenWindow(const std::filesystem::path& folder, Di
 // Shows the update as the window's edits, as File → "Take a roster update…" does once the
 // folder is picked, and paints the table.
 bool ShowUpdate(RosterWindow& window, const std::filesystem::path& update) {
-  const bool shown = window.Model().TakeUpdate(update).shown;
+  const bool shown = window.Document().TakeUpdate(update).shown;
   window.repaint();
   return shown;
 }
@@ -127,7 +127,7 @@ void RegisterBenchmarks() {
       state.ResumeTiming();
       if (!ShowUpdate(*window, update)) state.SkipWithError("the update was refused");
       state.PauseTiming();
-      if (window->Model().FighterCount() != kFighters + kUpdateNew) state.SkipWithError("new fighters missing");
+      if (window->Model().rowCount() != kFighters + kUpdateNew) state.SkipWithError("new fighters missing");
       window.reset();
       state.ResumeTiming();
     }

@@ -87,4 +87,8 @@ QStringList ColumnTitles(const std::filesystem::path& programFolder) {
   return titles;
 }
 
+QString FieldTitle(const QStringList& titles, std::optional<std::size_t> field) {
+  return titles.value(field ? 1 + static_cast<int>(*field) : 0);
+}
+
 }  // namespace beditor

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <filesystem>
+#include <optional>
 
 #include "core/fighter_layout.h"
 
@@ -14,6 +15,9 @@ namespace beditor {
 
 // In the table's order: the file, the fields in layout order, the six ratings.
 QStringList ColumnTitles(const std::filesystem::path& programFolder);
+
+// The title of a field's column, by its layout row; of the file's column for none.
+QString FieldTitle(const QStringList& titles, std::optional<std::size_t> field);
 
 // The window's own title of each field column, untranslated (English), in layout order; the
 // translation's context is "ColumnTitles".

@@ -23,11 +23,17 @@ void RosterFilterModel::SetCategory(const QString& category) {
   invalidateRowsFilter();
 }
 
+QString RosterFilterModel::CellOf(int sourceRow, record::Field field) const {
+  return QString::fromStdString(roster_.CellText(sourceRow, RosterTableModel::ColumnOf(field)));
+}
+
 bool RosterFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-  // A new fighter of an update whose creation was taken back is out of the roster.
-  if (roster_.Withdrawn(sourceRow)) return false;
-  if (!category_.isEmpty() && roster_.CategoryText(sourceRow) != category_) return false;
-  return text_.isEmpty() || roster_.RowContains(sourceRow, text_);
+  if (!category_.isEmpty() && CellOf(sourceRow, record::Field::Category) != category_) return false;
+  if (text_.isEmpty()) return true;
+  for (const record::Field field :
+       {record::Field::FullName, record::Field::CommonName, record::Field::Team, record::Field::Nationality})
+    if (CellOf(sourceRow, field).contains(text_, Qt::CaseInsensitive)) return true;
+  return false;
 }
 
 bool RosterFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {

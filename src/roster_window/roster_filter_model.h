@@ -4,6 +4,8 @@
 // clicked column, numbers as numbers.
 #include <QSortFilterProxyModel>
 
+#include "core/fighter_layout.h"
+
 namespace beditor {
 
 class RosterTableModel;
@@ -23,6 +25,8 @@ class RosterFilterModel : public QSortFilterProxyModel {
   bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
  private:
+  QString CellOf(int sourceRow, record::Field field) const;
+
   RosterTableModel& roster_;
   QString text_;
   QString category_;

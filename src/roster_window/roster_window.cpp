@@ -32,6 +32,8 @@
 #include "roster_window/roster_cell_delegate.h"
 #include "roster_window/roster_filter_model.h"
 #include "roster_window/refusal_words.h"
+#include "roster_window/column_titles.h"
+#include "roster_window/roster_document.h"
 #include "roster_window/roster_table_model.h"
 #include "roster_window/shown_rows_workbook.h"
 
@@ -57,7 +59,8 @@ RosterWindow::RosterWindow(std::filesystem::path folder, record::Game game, Dial
   setWindowTitle(QStringLiteral("%1 %2 - %3 (%4)[*]")
                      .arg(kTitle, QStringLiteral(BEDITOR_VERSION), ToQString(folder_),
                           game == record::Game::JEX ? QStringLiteral("JEX") : QStringLiteral("TAV")));
-  model_ = new RosterTableModel(folder_, game, this);
+  document_ = new RosterDocument(folder_, game, this);
+  model_ = new RosterTableModel(*document_, this);
   filter_ = new RosterFilterModel(*model_, this);
 
   auto* central = new QWidget(this);
@@ -134,11 +137,11 @@ RosterWindow::RosterWindow(std::filesystem::path folder, record::Game game, Dial
     ShowRefusal(index, RefusalWords(refusal, model_->ColumnTitle(index.column())));
   });
   connect(model_, &RosterTableModel::EditFailed, this, &RosterWindow::ShowRefusal);
-  connect(&model_->UndoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+  connect(&document_->UndoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
     setWindowModified(!clean);
   });
-  connect(&model_->UndoStack(), &QUndoStack::indexChanged, this,
-          [this] { setWindowModified(model_->HasUnsavedEdits()); });
+  connect(&document_->UndoStack(), &QUndoStack::indexChanged, this,
+          [this] { setWindowModified(document_->HasUnsavedEdits()); });
   connect(table_, &QAbstractItemView::doubleClicked, this, &RosterWindow::OnDoubleClick);
   connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateConflictActions(); });
   connect(model_, &QAbstractItemModel::dataChanged, this, [this] { UpdateConflictActions(); });
@@ -166,7 +169,7 @@ RosterWindow::~RosterWindow() {
   // The model, a child, goes after this part of the window: neither it nor its undo stack may
   // report to a window already half gone (a cell editor still open with a refused value
   // commits it again as the window hides).
-  model_->UndoStack().disconnect(this);
+  document_->UndoStack().disconnect(this);
   model_->disconnect(this);
 }
 
@@ -191,9 +194,9 @@ void RosterWindow::BuildMenus() {
   quit->setShortcut(QKeySequence::Close);
 
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-  QAction* undo = model_->UndoStack().createUndoAction(this, tr("&Undo"));
+  QAction* undo = document_->UndoStack().createUndoAction(this, tr("&Undo"));
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  QAction* redo = model_->UndoStack().createRedoAction(this, tr("&Redo"));
+  QAction* redo = document_->UndoStack().createRedoAction(this, tr("&Redo"));
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit->addAction(undo);
   edit->addAction(redo);
@@ -207,19 +210,25 @@ void RosterWindow::BuildMenus() {
   // A cell changed here and in its file: the player chooses which value stays.
   keepMine_ = edit->addAction(tr("&Keep mine"), this, [this] {
     const QModelIndex cell = CurrentCell();
-    if (model_->HasConflict(cell)) {
-      model_->KeepMine(cell);
+    if (!cell.isValid()) return;
+    const roster::RowId row = model_->RowIdOf(cell.row());
+    const auto field = FieldOfCell(cell);
+    if (field && model_->Row(cell.row()).InConflict(*field)) {
+      document_->KeepMine(row, *field);
       statusBar()->showMessage(tr("Your value is kept: the next save writes it"), 5000);
-    } else if (model_->FromUpdate(cell)) {
-      model_->KeepMineOverUpdate(cell);
+    } else if (document_->Roster().FromUpdate(row, field)) {
+      document_->KeepMineOverUpdate(row, field);
       statusBar()->showMessage(tr("The update's change is taken back"), 5000);
     }
   });
   keepMine_->setObjectName(QStringLiteral("keepMineAction"));
-  takeTheirs_ = edit->addAction(tr("&Take the file's"), this, [this] { model_->TakeTheirs(CurrentCell()); });
+  takeTheirs_ = edit->addAction(tr("&Take the file's"), this, [this] {
+    const QModelIndex cell = CurrentCell();
+    if (const auto field = FieldOfCell(cell)) document_->TakeTheirs(model_->RowIdOf(cell.row()), *field);
+  });
   takeTheirs_->setObjectName(QStringLiteral("takeTheirsAction"));
   discardGone_ = edit->addAction(tr("&Discard edits of gone fighters"), this, [this] {
-    const int fighters = model_->DiscardGoneEdits();
+    const int fighters = document_->DiscardGoneEdits();
     statusBar()->showMessage(tr("The edits of %n fighter(s) gone from disk are discarded", nullptr, fighters), 5000);
   });
   discardGone_->setObjectName(QStringLiteral("discardGoneAction"));
@@ -235,12 +244,13 @@ void RosterWindow::BuildMenus() {
 
 void RosterWindow::StartLoading() {
   RunGuarded(dialogs_, [this] {
-    model_->StartLoad();
+    document_->StartLoad();
     categoryBox_->blockSignals(true);
     while (categoryBox_->count() > 1) categoryBox_->removeItem(1);
-    for (const auto& category : model_->Categories()) categoryBox_->addItem(QString::fromStdString(category));
+    for (const auto& category : document_->Roster().Lists().Entries(record::ChoiceList::Weight))
+      categoryBox_->addItem(QString::fromStdString(category));
     categoryBox_->blockSignals(false);
-    progress_->setRange(0, static_cast<int>(model_->TotalCount()));
+    progress_->setRange(0, static_cast<int>(document_->TotalCount()));
     progress_->setValue(0);
     progress_->show();
     cancelLoad_->setEnabled(true);
@@ -254,8 +264,8 @@ bool RosterWindow::Loading() const { return cancelLoad_->isEnabled(); }
 void RosterWindow::LoadNextSlice() {
   if (!Loading()) return;
   bool done = false;
-  RunGuarded(dialogs_, [this, &done] { done = model_->LoadSome(loadSlice_); });
-  progress_->setValue(static_cast<int>(model_->LoadedCount()));
+  RunGuarded(dialogs_, [this, &done] { done = document_->LoadSome(loadSlice_); });
+  progress_->setValue(static_cast<int>(document_->LoadedCount()));
   if (!columnsSized_ && model_->rowCount() > 0) {
     // Fitted to the first rows read: measuring every row of a large roster would cost more
     // than reading it.
@@ -274,13 +284,13 @@ void RosterWindow::LoadNextSlice() {
 
 void RosterWindow::FinishLoading(bool cancelled) {
   if (!Loading()) return;
-  const auto total = model_->TotalCount();
-  if (cancelled) model_->CancelLoad();
+  const auto total = document_->TotalCount();
+  if (cancelled) document_->CancelLoad();
   cancelLoad_->setEnabled(false);
   progress_->hide();
   if (cancelled) {
     statusBar()->showMessage(tr("Stopped: %1 of %2 fighters read")
-                                 .arg(QLocale().toString(static_cast<qulonglong>(model_->LoadedCount())),
+                                 .arg(QLocale().toString(static_cast<qulonglong>(document_->LoadedCount())),
                                       QLocale().toString(static_cast<qulonglong>(total))));
   } else {
     statusBar()->clearMessage();
@@ -291,20 +301,20 @@ void RosterWindow::FinishLoading(bool cancelled) {
 
 QString RosterWindow::RowCountText() const {
   return tr("%1 of %2 fighters")
-      .arg(QLocale().toString(filter_->rowCount()), QLocale().toString(model_->FighterCount()));
+      .arg(QLocale().toString(filter_->rowCount()), QLocale().toString(model_->rowCount()));
 }
 
 void RosterWindow::ShowCounts() {
   rowCount_->setText(RowCountText());
-  const int errors = model_->ErrorCount();
-  const int warnings = model_->WarningCount();
+  const int errors = document_->Roster().ErrorCount();
+  const int warnings = document_->Roster().WarningCount();
   const QString errorText = errors == 1 ? tr("%1 error") : tr("%1 errors");
   const QString warningText = warnings == 1 ? tr("%1 warning") : tr("%1 warnings");
   problems_->setText(tr("%1, %2").arg(errorText.arg(QLocale().toString(errors)),
                                       warningText.arg(QLocale().toString(warnings))));
   // The fighters of a folder that could not be listed are missing from the table: say which.
   QStringList unlisted;
-  for (const roster::UnlistedFolder& folder : model_->UnlistedFolders())
+  for (const roster::UnlistedFolder& folder : document_->Roster().Unlisted())
     unlisted << QString::fromStdString(folder.display + ": " + folder.message);
   problems_->setToolTip(unlisted.join('\n'));
 }
@@ -321,9 +331,9 @@ bool RosterWindow::Save() {
   bool wroteAll = false;
   RunGuarded(dialogs_, [this, &wroteAll] {
     if (!CommitOpenEditor()) return;
-    const RosterTableModel::SaveResult result = model_->Save();
+    const SaveResult result = document_->Save();
     wroteAll = result.wroteAll;
-    setWindowModified(model_->HasUnsavedEdits());
+    setWindowModified(document_->HasUnsavedEdits());
     if (!wroteAll)
       dialogs_.ShowSystemMessage(result.message, kTitle, kMessageIconError);
     else if (result.recordNotWritten)
@@ -340,11 +350,8 @@ void RosterWindow::TakeUpdate(UpdateSource source) {
   RunGuarded(dialogs_, [this, source] {
     if (!CommitOpenEditor()) return;
     // Asked before the folder: the update's edits are never mixed with the player's.
-    if (model_->HasUnsavedEdits() || Loading()) {
-      dialogs_.ShowSystemMessage(
-          Loading() ? tr("The roster is still being read: take the update once it is read.")
-                    : tr("Save or discard your edits first: a roster update is shown as edits of its own."),
-          kTitle, kMessageIconWarning);
+    if (const auto refused = document_->UpdateRefusedNow()) {
+      dialogs_.ShowSystemMessage(*refused, kTitle, kMessageIconWarning);
       return;
     }
     // Beside the program folder, where players keep what they download for it.
@@ -361,8 +368,8 @@ void RosterWindow::TakeUpdate(UpdateSource source) {
                                           start);
     }
     if (!update) return;
-    const RosterTableModel::UpdateResult result = model_->TakeUpdate(ToPath(*update));
-    setWindowModified(model_->HasUnsavedEdits());
+    const UpdateResult result = document_->TakeUpdate(ToPath(*update));
+    setWindowModified(document_->HasUnsavedEdits());
     ShowCounts();
     if (!result.shown) {
       dialogs_.ShowSystemMessage(result.message, kTitle, kMessageIconError);
@@ -406,14 +413,19 @@ int RosterWindow::CurrentRow() const {
 
 QModelIndex RosterWindow::CurrentCell() const { return filter_->mapToSource(table_->currentIndex()); }
 
+std::optional<std::size_t> RosterWindow::FieldOfCell(const QModelIndex& cell) {
+  if (!cell.isValid() || !RosterTableModel::IsFieldColumn(cell.column())) return std::nullopt;
+  return RosterTableModel::FieldOf(cell.column());
+}
+
 void RosterWindow::UpdateConflictActions() {
   if (!keepMine_) return;
   const QModelIndex cell = CurrentCell();
-  const bool conflict = model_->HasConflict(cell);
-  keepMine_->setEnabled(conflict || model_->FromUpdate(cell));
-  takeTheirs_->setEnabled(conflict);
+  const auto field = FieldOfCell(cell);
+  const roster::EditConflict* met = field ? model_->Row(cell.row()).Conflict(*field) : nullptr;
+  keepMine_->setEnabled(met || (cell.isValid() && document_->Roster().FromUpdate(model_->RowIdOf(cell.row()), field)));
+  takeTheirs_->setEnabled(met != nullptr);
   // Whose value the action takes: the file's, or the roster update's.
-  const auto met = conflict ? model_->ConflictOf(cell.row(), RosterTableModel::FieldOf(cell.column())) : std::nullopt;
   takeTheirs_->setText(met && met->side == roster::EditConflict::Side::Update ? tr("&Take the update's")
                                                                               : tr("&Take the file's"));
 }
@@ -430,9 +442,10 @@ void RosterWindow::ShowTableMenu(const QPoint& position) {
 
 void RosterWindow::OpenInEditor(int row) {
   if (row < 0 || row >= model_->rowCount()) return;
-  const auto& file = model_->File(row);
+  const roster::RosterRow& shown = model_->Row(row);
+  const auto& file = shown.File();
   // Its file is written by the next save: the editor would find none.
-  if (model_->ToCreate(row)) {
+  if (shown.ToCreate()) {
     statusBar()->showMessage(
         tr("%1 is a new fighter of the roster update: save it before opening it in the editor")
             .arg(QString::fromStdString(file.Display())),
@@ -454,7 +467,7 @@ void RosterWindow::OpenInEditor(int row) {
     return;
   }
   if (launcher_(program, {relative}, folder)) {
-    opened_.insert(row);
+    opened_.insert(shown.Id());
     statusBar()->showMessage(tr("Opened %1 in the editor").arg(QString::fromStdString(file.Display())), 5000);
   } else {
     dialogs_.ShowSystemMessage(tr("The editor could not be started: %1").arg(program), kTitle,
@@ -492,18 +505,19 @@ void RosterWindow::changeEvent(QEvent* event) {
 }
 
 void RosterWindow::ReadWatchedRowsAgain() {
-  std::set<int> rows = opened_;
-  for (const int row : model_->RowsToWatch()) rows.insert(row);
+  std::set<roster::RowId> rows = opened_;
+  for (const roster::RowId row : document_->Roster().RowsToWatch()) rows.insert(row);
   QStringList conflicts;
-  for (const int row : rows) {
-    if (row >= model_->rowCount()) continue;
-    const bool hadConflicts = !model_->ConflictTitles(row).isEmpty();
-    if (model_->ReloadRow(row) == roster::RowSync::Merged && !hadConflicts) {
-      if (const QStringList titles = model_->ConflictTitles(row); !titles.isEmpty())
-        conflicts << QString::fromStdString(model_->File(row).Display()) + QStringLiteral(": ") + titles.join(QStringLiteral(", "));
-    }
+  for (const roster::RowId row : rows) {
+    if (!document_->Roster().IndexOf(row)) continue;
+    const roster::RowReread reread = document_->ReadAgain(row);
+    if (reread.conflictsFound.empty()) continue;
+    QStringList titles;
+    for (const std::size_t field : reread.conflictsFound) titles << FieldTitle(document_->Titles(), field);
+    conflicts << QString::fromStdString(document_->Roster().Row(row).File().Display()) + QStringLiteral(": ") +
+                     titles.join(QStringLiteral(", "));
   }
-  setWindowModified(model_->HasUnsavedEdits());
+  setWindowModified(document_->HasUnsavedEdits());
   if (!conflicts.isEmpty())
     statusBar()->showMessage(tr("Changed here and in the file, keep yours or take the file's: %1")
                                  .arg(conflicts.join(QStringLiteral("; "))));
@@ -515,7 +529,7 @@ void RosterWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (model_->HasUnsavedEdits()) {
+  if (document_->HasUnsavedEdits()) {
     switch (unsavedQuestion_()) {
       case QMessageBox::Save:
         if (!Save()) {
@@ -551,7 +565,7 @@ void RosterWindow::ExportToSpreadsheet() {
         tr("%1 fighters exported to %2").arg(QLocale().toString(exported.written), answer->path), 10000);
     if (exported.leftOut.empty()) return;
     QStringList names;
-    for (const int row : exported.leftOut) names << QString::fromStdString(model_->File(row).Display());
+    for (const int row : exported.leftOut) names << QString::fromStdString(model_->Row(row).File().Display());
     dialogs_.ShowSystemMessage(tr("Not exported: %1. The table shows them, but not as their files are on disk now "
                                   "(a file that cannot be read or loaded, one gone, or a new fighter that a save "
                                   "will create), and the roster tool's export leaves such a fighter out too. The "

@@ -6,9 +6,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "core/fighter_layout.h"
+#include "roster_rules/roster_row.h"
 
 class QAction;
 class QComboBox;
@@ -21,6 +23,7 @@ class QTableView;
 namespace beditor {
 
 class Dialogs;
+class RosterDocument;
 class RosterFilterModel;
 class RosterTableModel;
 
@@ -59,6 +62,7 @@ class RosterWindow : public QMainWindow {
   void SetLoadSlice(std::chrono::milliseconds slice) { loadSlice_ = slice; }
   void SetUnsavedQuestion(UnsavedQuestion question) { unsavedQuestion_ = std::move(question); }
 
+  RosterDocument& Document() { return *document_; }
   RosterTableModel& Model() { return *model_; }
   RosterFilterModel& Filter() { return *filter_; }
   QTableView& Table() { return *table_; }
@@ -86,6 +90,8 @@ class RosterWindow : public QMainWindow {
   int CurrentRow() const;
   // The model's cell of the table's current one.
   QModelIndex CurrentCell() const;
+  // The layout row of a model cell's field; none for the file's and the ratings' columns.
+  static std::optional<std::size_t> FieldOfCell(const QModelIndex& cell);
   void ShowTableMenu(const QPoint& position);
   void UpdateConflictActions();
   // Reads the rows opened in the editor again, and those waiting on their files.
@@ -93,6 +99,7 @@ class RosterWindow : public QMainWindow {
 
   std::filesystem::path folder_;
   Dialogs& dialogs_;
+  RosterDocument* document_;
   RosterTableModel* model_;
   RosterFilterModel* filter_;
   QTableView* table_;
@@ -107,7 +114,7 @@ class RosterWindow : public QMainWindow {
   QAction* discardGone_ = nullptr;
   Launcher launcher_;
   UnsavedQuestion unsavedQuestion_;
-  std::set<int> opened_;  // rows opened in the editor: read again when the window is back
+  std::set<roster::RowId> opened_;  // rows opened in the editor: read again when the window is back
   QString lastRefusal_;
   std::chrono::milliseconds loadSlice_{100};
   bool columnsSized_ = false;

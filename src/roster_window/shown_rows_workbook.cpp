@@ -12,7 +12,7 @@ ShownRowsExport WriteShownRowsAsWorkbook(const RosterTableModel& model, const QA
   ShownRowsExport result;
   for (int row = 0; row < shown.rowCount(); ++row) {
     const int modelRow = shown.mapToSource(shown.index(row, 0)).row();
-    if (!model.Exportable(modelRow)) {
+    if (!model.Row(modelRow).Exportable()) {
       result.leftOut.push_back(modelRow);
       continue;
     }

@@ -28,6 +28,13 @@ std::size_t FieldNamed(const std::string& column) {
   return 0;
 }
 
+RowId RowOfFile(const EditedRoster& roster, const std::string& file) {
+  for (std::size_t index = 0; index < roster.Size(); ++index)
+    if (roster.RowAt(index).File().cell == file) return roster.RowAt(index).Id();
+  ADD_FAILURE() << "no row " << file;
+  return {};
+}
+
 constexpr int kPunchesLine = 0;
 constexpr int kKicksLine = 1;
 constexpr int kNationalityLine = 24;
@@ -37,17 +44,12 @@ class EditedRosterTest : public ::testing::Test {
  protected:
   EditedRosterTest() : folder_(CopyOfFixture()), context_{folder_.Path(), record::Game::TAV, quiet_, quiet_, false} {
     roster_.StartLoad();
-    roster_.Append(roster_.ReadSome(std::chrono::steady_clock::time_point::max()));
+    roster_.LoadSome(std::chrono::steady_clock::time_point::max());
   }
 
-  std::size_t Row(const std::string& file) const {
-    for (std::size_t row = 0; row < roster_.Size(); ++row)
-      if (roster_.Row(row).file.cell == file) return row;
-    ADD_FAILURE() << "no row " << file;
-    return 0;
-  }
+  RowId Row(const std::string& file) const { return RowOfFile(roster_, file); }
   std::string Cell(const std::string& file, const std::string& column) const {
-    return roster_.Cell(Row(file), FieldNamed(column));
+    return roster_.Cell(roster_.Row(Row(file)), FieldNamed(column));
   }
   // Types the cell as the window does; false when refused or no edit.
   bool Type(const std::string& file, const std::string& column, const std::string& text) {
@@ -112,10 +114,9 @@ TEST(EditedRoster, EditsMeetAFileChangedOnDiskFieldByField) {
     RosterContext context{folder.Path(), record::Game::TAV, quiet, quiet, false};
     EditedRoster roster(context);
     roster.StartLoad();
-    roster.Append(roster.ReadSome(std::chrono::steady_clock::time_point::max()));
+    roster.LoadSome(std::chrono::steady_clock::time_point::max());
     const fs::path path = folder / "Fighters/FW/Ana Ribeiro.txt";
-    std::size_t ana = 0;
-    while (roster.Row(ana).file.cell != "FW/Ana Ribeiro.txt") ++ana;
+    const RowId ana = RowOfFile(roster, "FW/Ana Ribeiro.txt");
     for (const auto& [column, text] : {std::pair{"punches", "16"}, std::pair{"common_name", "Annie"}})
       roster.SetEdit(ana, FieldNamed(column), roster.CheckEdit(ana, FieldNamed(column), text).after);
 
@@ -126,11 +127,11 @@ TEST(EditedRoster, EditsMeetAFileChangedOnDiskFieldByField) {
       WriteBytes(path, changed);
     ImportWriteReport report;
     const RosterSave save = roster.Save(report);
-    const std::map<Found, const std::vector<std::size_t>*> found = {
+    const std::map<Found, const std::vector<RowId>*> found = {
         {Found::Merged, &save.merged}, {Found::Conflicted, &save.conflicted}, {Found::Held, &save.held},
         {Found::Gone, &save.gone}};
     for (const auto& [kind, rows] : found)
-      EXPECT_EQ(*rows, kind == c.found ? std::vector<std::size_t>{ana} : std::vector<std::size_t>{});
+      EXPECT_EQ(*rows, kind == c.found ? std::vector<RowId>{ana} : std::vector<RowId>{});
     EXPECT_FALSE(save.Wrote());
     EXPECT_FALSE(save.Complete());
     // Never overwritten.
@@ -139,19 +140,20 @@ TEST(EditedRoster, EditsMeetAFileChangedOnDiskFieldByField) {
     else
       EXPECT_EQ(ReadBytes(path), changed);
     std::vector<std::string> edited, conflicts;
-    for (const auto& [field, cell] : roster.Row(ana).edits) edited.push_back(record::kFields[field].column);
-    for (const auto& [field, conflict] : roster.Row(ana).conflicts) conflicts.push_back(record::kFields[field].column);
+    for (std::size_t field = 0; field < record::kFields.size(); ++field)
+      if (roster.Row(ana).Edit(field)) edited.push_back(record::kFields[field].column);
+    for (const std::size_t field : roster.Row(ana).ConflictFields()) conflicts.push_back(record::kFields[field].column);
     std::sort(edited.begin(), edited.end());
     std::vector<std::string> expected = c.edited;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(edited, expected);
     EXPECT_EQ(conflicts, c.conflicts);
     EXPECT_EQ(roster.HasUnsavedEdits(), !c.edited.empty());
-    EXPECT_EQ(roster.Cell(ana, FieldNamed("punches")), c.punches);
-    EXPECT_EQ(roster.Cell(ana, FieldNamed("nationality")), c.nationality);
-    EXPECT_EQ(roster.Cell(ana, FieldNamed("common_name")), "Annie");
-    EXPECT_EQ(roster.Row(ana).heldByDisk, c.found == Found::Held);
-    EXPECT_EQ(roster.Row(ana).gone, c.found == Found::Gone);
+    EXPECT_EQ(roster.Cell(roster.Row(ana), FieldNamed("punches")), c.punches);
+    EXPECT_EQ(roster.Cell(roster.Row(ana), FieldNamed("nationality")), c.nationality);
+    EXPECT_EQ(roster.Cell(roster.Row(ana), FieldNamed("common_name")), "Annie");
+    EXPECT_EQ(roster.Row(ana).HeldByDisk(), c.found == Found::Held);
+    EXPECT_EQ(roster.Row(ana).Gone(), c.found == Found::Gone);
   }
 }
 
@@ -180,8 +182,9 @@ TEST_F(EditedRosterTest, AConflictWaitsForThePlayersChoice) {
         WithLine(WithLine(ReadBytes(Ana()), kPunchesLine, choice.files), kNationalityLine, choice.typed);
     WriteBytes(Ana(), theirs);
     EXPECT_EQ(Save().conflicted.size(), 1u);
-    const auto& conflict = roster_.Row(Row("FW/Ana Ribeiro.txt")).conflicts.at(FieldNamed("punches"));
-    EXPECT_EQ(conflict.theirs, choice.files);
+    const EditConflict* conflict = roster_.Row(Row("FW/Ana Ribeiro.txt")).Conflict(FieldNamed("punches"));
+    ASSERT_TRUE(conflict);
+    EXPECT_EQ(conflict->theirs, choice.files);
     const RosterSave again = Save();
     EXPECT_EQ(again.conflicted.size(), 1u) << "still waiting";
     EXPECT_EQ(ReadBytes(Ana()), theirs);
@@ -203,14 +206,14 @@ TEST_F(EditedRosterTest, EditsHeldByABrokenFileAreMergedOnceItIsMended) {
   const std::string before = ReadBytes(Ana());
   WriteBytes(Ana(), WithLine(before, kKicksLine, "1O"));
   EXPECT_EQ(Save().held.size(), 1u);
-  EXPECT_FALSE(roster_.Editable(Row("FW/Ana Ribeiro.txt")));
-  EXPECT_EQ(roster_.SyncWithDisk(Row("FW/Ana Ribeiro.txt")), RowSync::Held);
+  EXPECT_FALSE(roster_.Row(Row("FW/Ana Ribeiro.txt")).Editable());
+  EXPECT_EQ(roster_.SyncWithDisk(Row("FW/Ana Ribeiro.txt")).sync, RowSync::Held);
   EXPECT_TRUE(roster_.HasUnsavedEdits());
 
   const std::string mended = WithLine(before, kKicksLine, "10");
   WriteBytes(Ana(), mended);
-  EXPECT_EQ(roster_.SyncWithDisk(Row("FW/Ana Ribeiro.txt")), RowSync::Merged);
-  EXPECT_TRUE(roster_.Editable(Row("FW/Ana Ribeiro.txt")));
+  EXPECT_EQ(roster_.SyncWithDisk(Row("FW/Ana Ribeiro.txt")).sync, RowSync::Merged);
+  EXPECT_TRUE(roster_.Row(Row("FW/Ana Ribeiro.txt")).Editable());
   EXPECT_EQ(Cell("FW/Ana Ribeiro.txt", "kicks"), "10");
   EXPECT_TRUE(Save().Complete());
   EXPECT_EQ(ReadBytes(Ana()), WithLine(mended, 18, "Annie"));
@@ -258,25 +261,25 @@ TEST_F(EditedRosterTest, AnUpdateIsShownAsEditsAndItsSaveWritesWhatMergeWrites) 
   const RosterRow& ana = roster_.Row(Row("FW/Ana Ribeiro.txt"));
   EXPECT_TRUE(ana.EditFromUpdate(FieldNamed("punches")));
   EXPECT_EQ(Cell("FW/Ana Ribeiro.txt", "punches"), "16");
-  EXPECT_EQ(roster_.CellBefore(Row("FW/Ana Ribeiro.txt"), FieldNamed("punches")), "12");
+  EXPECT_EQ(roster_.CellBefore(ana, FieldNamed("punches")), "12");
   EXPECT_EQ(Cell("MW/Sergio Ortega.txt", "category"), "Welterweight: Max 170 lb / 77 kg");
   ASSERT_EQ(shown.newRows.size(), 1u);
   const RosterRow& newGuy = roster_.Row(shown.newRows[0]);
-  EXPECT_EQ(newGuy.file.cell, "LW/New Guy.txt");
+  EXPECT_EQ(newGuy.File().cell, "LW/New Guy.txt");
   EXPECT_TRUE(newGuy.ToCreate());
-  EXPECT_FALSE(roster_.Editable(shown.newRows[0]));
+  EXPECT_FALSE(newGuy.Editable());
 
   const RosterSave save = Save();
   EXPECT_TRUE(save.Complete());
   EXPECT_EQ(FolderBytes(folder_.Path()), FolderBytes(merged.Path()));
   EXPECT_FALSE(roster_.HasUnsavedEdits());
-  EXPECT_EQ(roster_.Row(Row("WW/Sergio Ortega.txt")).file.cell, "WW/Sergio Ortega.txt");
+  EXPECT_EQ(roster_.Row(Row("WW/Sergio Ortega.txt")).File().cell, "WW/Sergio Ortega.txt");
   EXPECT_TRUE(roster_.ShowUpdate(update.Path()).Empty()) << "taken whole";
 }
 
-// Refused over the player's unsaved edits and on no update folder; each part of a shown update
-// can be taken back (as the window's undo and "Keep mine" do), and a rename no edit can make
-// is named, not dropped.
+// Refused over the player's unsaved edits and on no update folder; each of a shown update's
+// fighters can be taken back (as the window's "Keep mine" does), the whole update too (as its
+// undo does), and a rename no edit can make is named, not dropped.
 TEST_F(EditedRosterTest, AnUpdateWaitsForSavedEditsAndEachOfItsPartsCanBeTakenBack) {
   const auto update = CopyOfFixture();
   MakeSimpleUpdate(update.Path());
@@ -286,7 +289,7 @@ TEST_F(EditedRosterTest, AnUpdateWaitsForSavedEditsAndEachOfItsPartsCanBeTakenBa
 
   ASSERT_TRUE(Type("FW/Ana Ribeiro.txt", "kicks", "3"));
   EXPECT_EQ(roster_.ShowUpdate(update.Path()).refused, ShownUpdate::Refused::UnsavedEdits);
-  EXPECT_FALSE(roster_.Row(Row("FW/Ana Ribeiro.txt")).updateCells.count(FieldNamed("punches")));
+  EXPECT_FALSE(roster_.Row(Row("FW/Ana Ribeiro.txt")).EditFromUpdate(FieldNamed("punches")));
   roster_.SetEdit(Row("FW/Ana Ribeiro.txt"), FieldNamed("kicks"), std::nullopt);
 
   const auto before = FolderBytes(folder_.Path());
@@ -294,15 +297,19 @@ TEST_F(EditedRosterTest, AnUpdateWaitsForSavedEditsAndEachOfItsPartsCanBeTakenBa
   ASSERT_TRUE(shown.Shown());
   EXPECT_EQ(shown.placesNotShown,
             (std::vector<std::pair<std::string, std::string>>{{"Fighters/SHW/Big Tom.txt", "Fighters/SHW/Tom Big.txt"}}));
-  for (const ShownUpdate::Edit& edit : shown.edits) roster_.SetEdit(edit.row, edit.field, std::nullopt);
-  roster_.SetCreation(shown.newRows, false);
-  roster_.SetTeamFilesToCopy({});
-  EXPECT_FALSE(roster_.HasUnsavedEdits());
+  for (const ShownUpdate::Edit& edit : shown.edits) {
+    ASSERT_TRUE(roster_.FromUpdate(edit.row, edit.field));
+    EXPECT_FALSE(roster_.KeepMineOverUpdate(edit.row, edit.field).Empty());
+  }
+  for (const RowId row : shown.newRows) EXPECT_FALSE(roster_.KeepMineOverUpdate(row, std::nullopt).Empty());
+  EXPECT_FALSE(roster_.IndexOf(shown.newRows[0])) << "a new fighter taken back is out of the roster";
+  EXPECT_EQ(roster_.TeamFilesToCopy(), std::vector<std::string>{"Blue Corner.txt"});
   EXPECT_TRUE(Save().Complete());
-  // No fighter written; what the player turned down is recorded, so that `merge` of the same
-  // update does not take it after all.
+  // No fighter written, only the team file that was not taken back; what the player turned
+  // down is recorded, so that `merge` of the same update does not take it after all.
   auto after = FolderBytes(folder_.Path());
   EXPECT_EQ(after.erase(kUpdateRecordFile), 1u);
+  EXPECT_EQ(after.erase("Team/Blue Corner.txt"), 1u);
   EXPECT_EQ(after, before);
   const RunResult again = RunTool(folder_.Path(), {"merge", update.Path().string(), "--dry-run"});
   EXPECT_NE(again.out.find("dry run, nothing written: 0 changed, 0 moved, 0 created, 12 unchanged"), std::string::npos)
@@ -311,12 +318,20 @@ TEST_F(EditedRosterTest, AnUpdateWaitsForSavedEditsAndEachOfItsPartsCanBeTakenBa
   // Shown again and taken back whole (the undo stack's Ctrl+Z), the update took nothing: the
   // save of an edit of the player's own records nothing of it.
   fs::remove(folder_ / kUpdateRecordFile);
-  const ShownUpdate again2 = roster_.ShowUpdate(update.Path());
+  fs::remove(folder_ / "Team/Blue Corner.txt");
+  ShownUpdate again2 = roster_.ShowUpdate(update.Path());
   ASSERT_TRUE(again2.Shown());
-  for (const ShownUpdate::Edit& edit : again2.edits) roster_.SetEdit(edit.row, edit.field, std::nullopt);
-  roster_.SetCreation(again2.newRows, false);
-  roster_.SetTeamFilesToCopy({});
-  roster_.SetUpdateShown(false);
+  ASSERT_FALSE(again2.newRows.empty());
+  RosterStep redo = roster_.Apply(std::move(again2.undo));
+  EXPECT_FALSE(roster_.HasUnsavedEdits());
+  EXPECT_FALSE(roster_.IndexOf(again2.newRows[0]));
+  // Brought back, it is all there again, and taken back once more.
+  RosterStep undo = roster_.Apply(std::move(redo));
+  EXPECT_TRUE(roster_.IndexOf(again2.newRows[0]));
+  EXPECT_EQ(roster_.TeamFilesToCopy(), std::vector<std::string>{"Blue Corner.txt"});
+  EXPECT_EQ(Cell("FW/Ana Ribeiro.txt", "punches"), "16");
+  roster_.Apply(std::move(undo));
+  EXPECT_FALSE(roster_.HasUnsavedEdits());
   ASSERT_TRUE(Type("FW/Ana Ribeiro.txt", "punches", "3"));
   EXPECT_TRUE(Save().Complete());
   EXPECT_FALSE(fs::exists(folder_ / kUpdateRecordFile));
@@ -346,8 +361,8 @@ TEST_F(EditedRosterTest, AShownUpdateIsSavedAsItWasReadAndRecordedForTheNextOne)
   ASSERT_TRUE(shown.Shown());
   EXPECT_EQ(shown.conflicts, 1u);
   const RosterRow& ana = roster_.Row(Row("FW/Ana Ribeiro.txt"));
-  ASSERT_TRUE(ana.conflicts.count(FieldNamed("punches")));
-  const EditConflict& conflict = ana.conflicts.at(FieldNamed("punches"));
+  ASSERT_TRUE(ana.Conflict(FieldNamed("punches")));
+  const EditConflict& conflict = *ana.Conflict(FieldNamed("punches"));
   EXPECT_EQ(conflict.side, EditConflict::Side::Update);
   EXPECT_EQ(conflict.base, "16");
   EXPECT_EQ(conflict.theirs, "18");
@@ -363,7 +378,7 @@ TEST_F(EditedRosterTest, SomeoneElseAtAPlaceTheUpdateAlsoMovesAwayWaits) {
   WriteBytes(first / "Fighters/WW/Rodriguez.txt", juan);
   ASSERT_EQ(RunTool(folder_.Path(), {"merge", first.Path().string()}).code, 0);
   roster_.StartLoad();
-  roster_.Append(roster_.ReadSome(std::chrono::steady_clock::time_point::max()));
+  roster_.LoadSome(std::chrono::steady_clock::time_point::max());
   const auto second = CopyOfFixture();
   WriteBytes(second / "Fighters/MW/Rodriguez.txt", WithLine(juan, 20, "2"));
   WriteBytes(second / "Fighters/WW/Rodriguez.txt", WithLine(juan, 17, "Carlos Rodriguez"));

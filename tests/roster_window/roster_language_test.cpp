@@ -122,7 +122,7 @@ TEST_F(RosterWindowLanguage, OnASpanishFolderTheWindowAndItsRefusalsSpeakSpanish
   // A roster update's zip refused by what is wrong with it, its entry named.
   const TempFolder downloads;
   WriteBytes(downloads / "update.zip", ZipArchiveBytes({ZipEntryToWrite("Fighters/../Evil.txt", "1\r\n")}));
-  EXPECT_TRUE(window_->Model().TakeUpdate(downloads / "update.zip").message.endsWith(QString::fromUtf8(
+  EXPECT_TRUE(window_->Document().TakeUpdate(downloads / "update.zip").message.endsWith(QString::fromUtf8(
       " no se mostr\xC3\xB3: su entrada \xC2\xAB" "Fighters/../Evil.txt\xC2\xBB sale de la carpeta del archivo con "
       "\xC2\xAB..\xC2\xBB, como no lo hace ning\xC3\xBAn zip de un autor de plantillas.")));
   TypeIntoPunches("25");

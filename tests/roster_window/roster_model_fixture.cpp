@@ -38,7 +38,7 @@ int ColumnNamed(const std::string& name) {
 
 int RowOf(const RosterTableModel& model, const std::string& file) {
   for (int row = 0; row < model.rowCount(); ++row)
-    if (model.File(row).cell == file) return row;
+    if (model.Row(row).File().cell == file) return row;
   return -1;
 }
 
@@ -48,11 +48,13 @@ QModelIndex CellOf(const RosterTableModel& model, const std::string& file, const
   return model.index(row, ColumnNamed(column));
 }
 
-std::unique_ptr<RosterTableModel> LoadedModel(const std::filesystem::path& folder, record::Game game) {
-  auto model = std::make_unique<RosterTableModel>(folder, game);
-  model->StartLoad();
-  model->LoadAll();
-  return model;
+LoadedRoster LoadedModel(const std::filesystem::path& folder, record::Game game) {
+  LoadedRoster loaded;
+  loaded.document = std::make_unique<RosterDocument>(folder, game);
+  loaded.model = std::make_unique<RosterTableModel>(*loaded.document);
+  loaded.document->StartLoad();
+  loaded.document->LoadAll();
+  return loaded;
 }
 
 std::string EditedExport(const std::filesystem::path& folder, const std::vector<CsvEdit>& edits,

@@ -10,6 +10,7 @@
 #include "core/fighter_layout.h"
 #include "roster_rules/roster_columns.h"
 #include "roster_run.h"
+#include "roster_window/roster_document.h"
 #include "roster_window/roster_table_model.h"
 
 namespace beditor::test {
@@ -22,9 +23,15 @@ int RowOf(const RosterTableModel& model, const std::string& file);
 
 QModelIndex CellOf(const RosterTableModel& model, const std::string& file, const std::string& column);
 
-// A loaded model of the folder.
-std::unique_ptr<RosterTableModel> LoadedModel(const std::filesystem::path& folder,
-                                              record::Game game = record::Game::TAV);
+// A loaded roster of the folder and the table model that shows it; used as the model.
+struct LoadedRoster {
+  std::unique_ptr<RosterDocument> document;
+  std::unique_ptr<RosterTableModel> model;
+  RosterTableModel& operator*() const { return *model; }
+  RosterTableModel* operator->() const { return model.get(); }
+  RosterDocument& Document() const { return *document; }
+};
+LoadedRoster LoadedModel(const std::filesystem::path& folder, record::Game game = record::Game::TAV);
 
 // The export's CSV of the folder with cells replaced, and what the import says of it.
 struct CsvEdit {

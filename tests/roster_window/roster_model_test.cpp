@@ -58,8 +58,8 @@ TEST(RosterModel, CellsAndColumnsAreTheExports) {
 TEST(RosterModel, ChecksFindingsAreOnTheirCellsAndRefusedFilesCannotBeEdited) {
   const auto folder = CopyOfFixture();
   const auto model = LoadedModel(folder.Path());
-  EXPECT_EQ(model->ErrorCount(), 2);
-  EXPECT_EQ(model->WarningCount(), 7);
+  EXPECT_EQ(model.Document().Roster().ErrorCount(), 2);
+  EXPECT_EQ(model.Document().Roster().WarningCount(), 7);
   const QModelIndex misplaced = CellOf(*model, "LW/Misplaced Welter.txt", "category");
   EXPECT_EQ(misplaced.data(RosterTableModel::kProblemRole).toInt(), 2);
   EXPECT_TRUE(misplaced.data(Qt::ToolTipRole).toString().contains("belongs in WW, not in LW"));
@@ -115,9 +115,9 @@ TEST(RosterModel, EditsAreRefusedAndAcceptedAsTheImportDoesWithItsMessages) {
       // "NAME:ROW:COLUMN: MESSAGE": the window says MESSAGE.
       const auto firstLine = imported.err.substr(0, imported.err.find('\n'));
       EXPECT_TRUE(firstLine.ends_with(": " + *refusal)) << firstLine << " / " << *refusal;
-      EXPECT_FALSE(model->HasUnsavedEdits());
+      EXPECT_FALSE(model.Document().HasUnsavedEdits());
     } else {
-      EXPECT_TRUE(model->HasUnsavedEdits());
+      EXPECT_TRUE(model.Document().HasUnsavedEdits());
       EXPECT_TRUE(CellOf(*model, file, edit.column).data(RosterTableModel::kEditedRole).toBool());
     }
   }
@@ -140,10 +140,10 @@ TEST(RosterModel, SavingWritesWhatTheImportOfTheSameEditsWrites) {
 
   auto model = LoadedModel(byWindow.Path());
   for (const CsvEdit& edit : edits) ASSERT_FALSE(Edit(*model, edit.file, edit.column, edit.text));
-  const auto result = model->Save();
+  const auto result = model.Document().Save();
   EXPECT_TRUE(result.wroteAll) << result.message.toStdString();
   EXPECT_EQ(FolderBytes(byWindow.Path()), FolderBytes(byImport.Path()));
-  EXPECT_FALSE(model->HasUnsavedEdits());
+  EXPECT_FALSE(model.Document().HasUnsavedEdits());
   // The moved fighter's row names its new file, and shows what it holds.
   EXPECT_GE(RowOf(*model, "WW/Ignacio Brevanza.txt"), 0);
   EXPECT_EQ(Cell(*model, "WW/Ignacio Brevanza.txt", "kicks"), "3");
@@ -161,18 +161,18 @@ TEST(RosterModel, RatingsFollowEditsAndUndoRedoRestoreThem) {
   const std::string lowered = Cell(*model, file, "rating_striking");
   EXPECT_LT(std::stoi(lowered), std::stoi(striking));
 
-  model->UndoStack().undo();
-  model->UndoStack().undo();
+  model.Document().UndoStack().undo();
+  model.Document().UndoStack().undo();
   EXPECT_EQ(Cell(*model, file, "punches"), punches);
   EXPECT_EQ(Cell(*model, file, "rating_striking"), striking);
-  EXPECT_FALSE(model->HasUnsavedEdits());
+  EXPECT_FALSE(model.Document().HasUnsavedEdits());
   EXPECT_FALSE(CellOf(*model, file, "punches").data(RosterTableModel::kEditedRole).toBool());
 
-  model->UndoStack().redo();
-  model->UndoStack().redo();
+  model.Document().UndoStack().redo();
+  model.Document().UndoStack().redo();
   EXPECT_EQ(Cell(*model, file, "punches"), "1");
   EXPECT_EQ(Cell(*model, file, "rating_striking"), lowered);
-  EXPECT_TRUE(model->HasUnsavedEdits());
+  EXPECT_TRUE(model.Document().HasUnsavedEdits());
 
   // Typing the file's own value back is no edit.
   ASSERT_FALSE(Edit(*model, file, "punches", punches));
@@ -201,14 +201,14 @@ TEST(RosterModel, AFileChangedOnDiskIsReadAgainWithTheEditsOnTopAndAGoneFileIsNa
   const std::string twinOne = ReadBytes(folder / "Fighters/LHW/Twin One.txt");
   std::filesystem::rename(folder / "Fighters/LHW/Twin One.txt", folder / "Fighters/HW/Twin One.txt");
 
-  auto result = model->Save();
+  auto result = model.Document().Save();
   EXPECT_FALSE(result.wroteAll);
   EXPECT_TRUE(result.message.contains("Fighters/FW/Ana Ribeiro.txt")) << result.message.toStdString();
   EXPECT_TRUE(result.message.contains("Gone from disk")) << result.message.toStdString();
   EXPECT_TRUE(result.message.contains("Fighters/LHW/Twin One.txt")) << result.message.toStdString();
   EXPECT_EQ(ReadBytes(path), changed);
   EXPECT_FALSE(std::filesystem::exists(folder / "Fighters/LHW/Twin One.txt"));
-  EXPECT_TRUE(model->Gone(RowOf(*model, "LHW/Twin One.txt")));
+  EXPECT_TRUE(model->Row(RowOf(*model, "LHW/Twin One.txt")).Gone());
   EXPECT_FALSE(model->flags(CellOf(*model, "LHW/Twin One.txt", "kicks")) & Qt::ItemIsEditable);
   // The other fighter is saved; Ana shows the file as it is now, with her edit on top.
   EXPECT_EQ(Cell(*model, "SHW/Big Tom.txt", "punches"), "16");
@@ -218,28 +218,28 @@ TEST(RosterModel, AFileChangedOnDiskIsReadAgainWithTheEditsOnTopAndAGoneFileIsNa
 
   // The second save writes Ana's edit over what the editor saved, keeping the rest of it; the
   // gone file is not an error again, its edits are still there to take back.
-  result = model->Save();
+  result = model.Document().Save();
   EXPECT_TRUE(result.wroteAll) << result.message.toStdString();
   EXPECT_FALSE(result.message.contains("Fighters/LHW/Twin One.txt")) << result.message.toStdString();
   EXPECT_EQ(ReadBytes(path), "16" + changed.substr(2));
   EXPECT_FALSE(CellOf(*model, "FW/Ana Ribeiro.txt", "punches").data(RosterTableModel::kEditedRole).toBool());
   EXPECT_EQ(ReadBytes(folder / "Fighters/HW/Twin One.txt"), twinOne);
   EXPECT_FALSE(std::filesystem::exists(folder / "Fighters/LHW/Twin One.txt"));
-  EXPECT_TRUE(model->HasUnsavedEdits());
-  EXPECT_EQ(model->DiscardGoneEdits(), 1);
-  EXPECT_FALSE(model->HasUnsavedEdits());
-  model->UndoStack().undo();
-  EXPECT_TRUE(model->HasUnsavedEdits()) << "discarding is one step of the undo stack";
+  EXPECT_TRUE(model.Document().HasUnsavedEdits());
+  EXPECT_EQ(model.Document().DiscardGoneEdits(), 1);
+  EXPECT_FALSE(model.Document().HasUnsavedEdits());
+  model.Document().UndoStack().undo();
+  EXPECT_TRUE(model.Document().HasUnsavedEdits()) << "discarding is one step of the undo stack";
 }
 
 TEST(RosterModel, ReloadReadsARowChangedOnDisk) {
   const auto folder = CopyOfFixture();
   auto model = LoadedModel(folder.Path());
   const int row = RowOf(*model, "FW/Ana Ribeiro.txt");
-  EXPECT_EQ(model->ReloadRow(row), roster::RowSync::Same);
+  EXPECT_EQ(model.Document().ReadAgain(model->RowIdOf(row)).sync, roster::RowSync::Same);
   const auto path = folder / "Fighters/FW/Ana Ribeiro.txt";
   ReplaceFirstLine(path, "7");
-  EXPECT_EQ(model->ReloadRow(row), roster::RowSync::Reloaded);
+  EXPECT_EQ(model.Document().ReadAgain(model->RowIdOf(row)).sync, roster::RowSync::Reloaded);
   EXPECT_EQ(Cell(*model, "FW/Ana Ribeiro.txt", "punches"), "7");
 }
 
@@ -257,7 +257,7 @@ TEST(RosterModel, AFileNameThatIsNotUtf8IsShownAsWindows1252AndSavedInPlace) {
   EXPECT_TRUE(CellOf(*model, cell, "file").data(Qt::ToolTipRole).toString().contains("not UTF-8"));
 
   ASSERT_FALSE(Edit(*model, cell, "punches", "3"));
-  const auto result = model->Save();
+  const auto result = model.Document().Save();
   EXPECT_TRUE(result.wroteAll) << result.message.toStdString();
   EXPECT_TRUE(ReadBytes(folder / onDisk).starts_with("3\r\n"));
   EXPECT_FALSE(std::filesystem::exists(folder / ("Fighters/" + cell)));
@@ -267,15 +267,15 @@ TEST(RosterModel, AFileNameThatIsNotUtf8IsShownAsWindows1252AndSavedInPlace) {
 #ifndef _WIN32
 TEST(RosterModel, AFolderThatCannotBeListedIsNamedAndCountedAsAnError) {
   const auto folder = CopyOfFixture();
-  std::unique_ptr<RosterTableModel> model;
+  LoadedRoster model;
   WithUnlistableFolder(folder / "Fighters/LW", [&] { model = LoadedModel(folder.Path()); });
-  ASSERT_EQ(model->UnlistedFolders().size(), 1u);
-  EXPECT_EQ(model->UnlistedFolders()[0].display, "Fighters/LW");
+  ASSERT_EQ(model.Document().Roster().Unlisted().size(), 1u);
+  EXPECT_EQ(model.Document().Roster().Unlisted()[0].display, "Fighters/LW");
   EXPECT_EQ(RowOf(*model, "LW/Misplaced Welter.txt"), -1);
   // As the roster tool's check counts the same folder: the folder, and one file's error.
   EXPECT_EQ(model->rowCount(), 8);
-  EXPECT_EQ(model->ErrorCount(), 2);
-  EXPECT_EQ(model->WarningCount(), 5);
+  EXPECT_EQ(model.Document().Roster().ErrorCount(), 2);
+  EXPECT_EQ(model.Document().Roster().WarningCount(), 5);
 }
 #endif
 
@@ -319,11 +319,11 @@ TEST(RosterModel, AZipThatIsNoRosterUpdateIsRefusedNamingItsEntry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteBytes(zip, c.bytes);
-    const auto result = model->TakeUpdate(zip);
+    const auto result = model.Document().TakeUpdate(zip);
     EXPECT_FALSE(result.shown);
     EXPECT_EQ(result.message, QStringLiteral("The roster update \"%1\" was not shown: %2")
                                   .arg(QDir::toNativeSeparators(ToQString(zip)), QString::fromUtf8(c.reason)));
-    EXPECT_FALSE(model->HasUnsavedEdits());
+    EXPECT_FALSE(model.Document().HasUnsavedEdits());
     EXPECT_EQ(model->rowCount(), 12);
   }
   EXPECT_EQ(FolderBytes(folder.Path()), before);
@@ -337,7 +337,7 @@ TEST(RosterModel, ADamagedRecordOfTheLastUpdateRefusesTheUpdateAndSaysWhatDeleti
   roster::test::MakeSimpleUpdate(update.Path());
   WriteBytes(folder / roster::kUpdateRecordFile, "not a record\r\n");
   auto model = LoadedModel(folder.Path());
-  const auto result = model->TakeUpdate(update.Path());
+  const auto result = model.Document().TakeUpdate(update.Path());
   EXPECT_FALSE(result.shown);
   EXPECT_TRUE(result.message.startsWith("The record of the last roster update (\"Last update.txt\" in the program "
                                         "folder) is damaged, so the update was not shown: "))
@@ -345,9 +345,9 @@ TEST(RosterModel, ADamagedRecordOfTheLastUpdateRefusesTheUpdateAndSaysWhatDeleti
   EXPECT_TRUE(result.message.endsWith("\nDeleting that file takes the next update without it: the update's values "
                                       "are then taken, even where you changed a fighter since the last update."))
       << result.message.toStdString();
-  EXPECT_FALSE(model->HasUnsavedEdits());
+  EXPECT_FALSE(model.Document().HasUnsavedEdits());
   std::filesystem::remove(folder / roster::kUpdateRecordFile);
-  EXPECT_TRUE(model->TakeUpdate(update.Path()).shown);
+  EXPECT_TRUE(model.Document().TakeUpdate(update.Path()).shown);
 }
 
 }  // namespace

@@ -339,10 +339,10 @@ TEST_F(RosterWindowTest, AConflictIsNamedMarkedAndSettledByThePlayer) {
     // change.
     const bool mine = std::string(choice.action) == "keepMineAction";
     if (mine) {
-      model.UndoStack().undo();
+      window_->Document().UndoStack().undo();
       EXPECT_FALSE(cell.data(RosterTableModel::kConflictRole).toBool());
       EXPECT_EQ(cell.data().toString(), choice.filesPunches);
-      model.UndoStack().redo();
+      window_->Document().UndoStack().redo();
       EXPECT_TRUE(cell.data(RosterTableModel::kConflictRole).toBool());
     }
     window_->Table().setCurrentIndex(Shown("FW/Ana Ribeiro.txt", "punches"));
@@ -352,9 +352,9 @@ TEST_F(RosterWindowTest, AConflictIsNamedMarkedAndSettledByThePlayer) {
     action->trigger();
     EXPECT_FALSE(cell.data(RosterTableModel::kConflictRole).toBool());
     if (!mine) {
-      model.UndoStack().undo();
+      window_->Document().UndoStack().undo();
       EXPECT_TRUE(cell.data(RosterTableModel::kConflictRole).toBool());
-      model.UndoStack().redo();
+      window_->Document().UndoStack().redo();
       EXPECT_FALSE(cell.data(RosterTableModel::kConflictRole).toBool());
     }
     EXPECT_TRUE(window_->Save());
@@ -415,7 +415,7 @@ TEST_P(RosterWindowUpdateTest, ARosterUpdateIsShownAsEditsUndoneAsOneStepAndSave
   EXPECT_FALSE(Shown("LW/New Guy.txt", "full_name").isValid());
   EXPECT_EQ(window_->RowCountText(), "12 of 12 fighters");
   EXPECT_FALSE(window_->isWindowModified());
-  EXPECT_FALSE(model.HasUnsavedEdits());
+  EXPECT_FALSE(window_->Document().HasUnsavedEdits());
 
   QTest::keyClick(&window_->Table(), Qt::Key_Y, Qt::ControlModifier);
   QTest::keyClick(&window_->Table(), Qt::Key_S, Qt::ControlModifier);
@@ -549,7 +549,7 @@ TEST_P(RosterWindowConflictTest, AnUpdatesConflictsAreMarkedUndoneWithItAndSettl
             "Keep yours, or take the update's whole fighter (right-click).");
   QTest::keyClick(&window_->Table(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(conflicted(), std::pair(false, false));
-  EXPECT_FALSE(model.HasUnsavedEdits());
+  EXPECT_FALSE(window_->Document().HasUnsavedEdits());
   EXPECT_FALSE(window_->isWindowModified());
   QTest::keyClick(&window_->Table(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(conflicted(), std::pair(true, true));
@@ -566,10 +566,10 @@ TEST_P(RosterWindowConflictTest, AnUpdatesConflictsAreMarkedUndoneWithItAndSettl
   EXPECT_EQ(rodriguezPunches.data().toString(), settling.carlos ? "18" : "15");
   if (settling.carlos) {
     // The other fighter came as one step, and goes back as one, the choice still to make.
-    model.UndoStack().undo();
+    window_->Document().UndoStack().undo();
     EXPECT_EQ(rodriguezPunches.data().toString(), "15");
     EXPECT_TRUE(name.data(RosterTableModel::kConflictRole).toBool());
-    model.UndoStack().redo();
+    window_->Document().UndoStack().redo();
   }
   EXPECT_TRUE(window_->Save());
   EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.Texts().join('\n').toStdString();
@@ -617,19 +617,19 @@ TEST(RosterWindowLoad, EscapeStopsALoadAndKeepsTheRowsRead) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   window.StartLoading();
-  QTRY_VERIFY(window.Model().LoadedCount() >= 100);
+  QTRY_VERIFY(window.Document().LoadedCount() >= 100);
   ASSERT_TRUE(window.Loading());
-  const std::size_t read = window.Model().LoadedCount();
-  const std::string firstFile = window.Model().File(0).cell;
+  const std::size_t read = window.Document().LoadedCount();
+  const std::string firstFile = window.Model().Row(0).File().cell;
   QTest::keyClick(&window.Table(), Qt::Key_Escape);
   EXPECT_FALSE(window.Loading());
   QApplication::processEvents();
-  EXPECT_EQ(window.Model().LoadedCount(), read);
+  EXPECT_EQ(window.Document().LoadedCount(), read);
   EXPECT_EQ(static_cast<std::size_t>(window.Model().rowCount()), read);
   EXPECT_LT(read, 2012u);
-  EXPECT_EQ(window.Model().TotalCount(), read);
+  EXPECT_EQ(window.Document().TotalCount(), read);
   // The rows read are kept as they were, and the table goes on working with them.
-  EXPECT_EQ(window.Model().File(0).cell, firstFile);
+  EXPECT_EQ(window.Model().Row(0).File().cell, firstFile);
   EXPECT_FALSE(window.Model().data(window.Model().index(static_cast<int>(read) - 1, 1)).toString().isEmpty());
 }
 

@@ -1,0 +1,27 @@
+#include "roster_rules/roster_row.h"
+
+namespace beditor::roster {
+
+const std::string* RosterRow::Edit(std::size_t field) const {
+  const auto edit = edits_.find(field);
+  return edit == edits_.end() ? nullptr : &edit->second;
+}
+
+const EditConflict* RosterRow::Conflict(std::size_t field) const {
+  const auto conflict = conflicts_.find(field);
+  return conflict == conflicts_.end() ? nullptr : &conflict->second;
+}
+
+std::vector<std::size_t> RosterRow::ConflictFields() const {
+  std::vector<std::size_t> fields;
+  for (const auto& [field, conflict] : conflicts_) fields.push_back(field);
+  return fields;
+}
+
+bool RosterRow::EditFromUpdate(std::size_t field) const {
+  const auto edit = edits_.find(field);
+  const auto cell = updateCells_.find(field);
+  return edit != edits_.end() && cell != updateCells_.end() && edit->second == cell->second;
+}
+
+}  // namespace beditor::roster
