@@ -412,7 +412,7 @@ TEST_P(RosterWindowUpdateTest, ARosterUpdateIsShownAsEditsUndoneAsOneStepAndSave
   QTest::keyClick(&window_->Table(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(punches.data().toString(), "12");
   EXPECT_FALSE(punches.data(RosterTableModel::kEditedRole).toBool());
-  EXPECT_FALSE(Shown("LW/New Guy.txt", "full_name").isValid());
+  EXPECT_EQ(RowOf(model, "LW/New Guy.txt"), -1) << "a fighter the update brought is gone again";
   EXPECT_EQ(window_->RowCountText(), "12 of 12 fighters");
   EXPECT_FALSE(window_->isWindowModified());
   EXPECT_FALSE(window_->Document().HasUnsavedEdits());
@@ -462,7 +462,7 @@ TEST_F(RosterWindowTest, AnUpdateIsRefusedOverUnsavedEditsAndKeepMineTakesBackIt
     keepMine->trigger();
   }
   EXPECT_EQ(CellOf(model, "FW/Ana Ribeiro.txt", "punches").data().toString(), "12");
-  EXPECT_FALSE(Shown("LW/New Guy.txt", "full_name").isValid());
+  EXPECT_EQ(RowOf(model, "LW/New Guy.txt"), -1) << "the new fighter is taken back";
   const std::string ana = ReadBytes(folder_ / "Fighters/FW/Ana Ribeiro.txt");
   EXPECT_TRUE(window_->Save());
   EXPECT_EQ(ReadBytes(folder_ / "Fighters/FW/Ana Ribeiro.txt"), ana);

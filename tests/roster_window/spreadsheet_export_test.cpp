@@ -98,26 +98,30 @@ TEST(SpreadsheetExport, LeavesOutRowsTheToolWritesNoneForSoTheWorkbookImportsBac
     const char* what;
     std::string file;                                             // the row left out
     std::function<void(const std::filesystem::path&)> beforeLoad;  // on the folder
-    std::function<void(const std::filesystem::path&, RosterTableModel&)> afterLoad;
+    std::function<void(const std::filesystem::path&, RosterWindow&)> afterLoad;
   };
   const std::vector<Case> cases = {
       {"a file that cannot be read", "LW/Not A File.txt",
        [](const std::filesystem::path& folder) { std::filesystem::create_directory(folder / "Fighters/LW/Not A File.txt"); },
        {}},
       {"a file gone since it was read", "MW/Sergio Ortega.txt", {},
-       [](const std::filesystem::path& folder, RosterTableModel& model) {
+       [](const std::filesystem::path& folder, RosterWindow& window) {
          std::filesystem::remove(folder / "Fighters/MW/Sergio Ortega.txt");
-         ASSERT_EQ(model.ReloadRow(RowOf(model, "MW/Sergio Ortega.txt")), roster::RowSync::Gone);
+         const RosterTableModel& model = window.Model();
+         ASSERT_EQ(window.Document().ReadAgain(model.RowIdOf(RowOf(model, "MW/Sergio Ortega.txt"))).sync,
+                   roster::RowSync::Gone);
        }},
       {"a file left unloadable under the row's edits", "LHW/Twin One.txt", {},
-       [](const std::filesystem::path& folder, RosterTableModel& model) {
+       [](const std::filesystem::path& folder, RosterWindow& window) {
+         RosterTableModel& model = window.Model();
          ASSERT_TRUE(model.setData(CellOf(model, "LHW/Twin One.txt", "punches"), "5"));
          ReplaceFirstLine(folder / "Fighters/LHW/Twin One.txt", "many");
-         ASSERT_EQ(model.ReloadRow(RowOf(model, "LHW/Twin One.txt")), roster::RowSync::Held);
+         ASSERT_EQ(window.Document().ReadAgain(model.RowIdOf(RowOf(model, "LHW/Twin One.txt"))).sync,
+                   roster::RowSync::Held);
        }},
       {"a new fighter of an update, not yet saved", "LW/New Guy.txt", {},
-       [&update](const std::filesystem::path&, RosterTableModel& model) {
-         ASSERT_TRUE(model.TakeUpdate(update.Path()).shown);
+       [&update](const std::filesystem::path&, RosterWindow& window) {
+         ASSERT_TRUE(window.Document().TakeUpdate(update.Path()).shown);
        }},
   };
   for (const Case& c : cases) {
@@ -130,7 +134,7 @@ TEST(SpreadsheetExport, LeavesOutRowsTheToolWritesNoneForSoTheWorkbookImportsBac
     window.show();
     window.StartLoading();
     QTRY_VERIFY(!window.Loading());
-    if (c.afterLoad) c.afterLoad(folder.Path(), window.Model());
+    if (c.afterLoad) c.afterLoad(folder.Path(), window);
     ASSERT_GE(RowOf(window.Model(), c.file), 0);
     const auto before = FolderBytes(folder.Path());
 
