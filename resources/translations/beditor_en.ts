@@ -220,6 +220,162 @@
     </message>
 </context>
 <context>
+    <name>SaveUpdateWords</name>
+    <message>
+        <source>Changed on disk since it was read, not overwritten: read again, with its edits on top; save again to write them: %1</source>
+        <translation>Changed on disk since it was read, not overwritten: read again, with its edits on top; save again to write them: %1</translation>
+    </message>
+    <message>
+        <source>%1: changed here and in the file to different values in %2; not saved until you keep yours or take the file&apos;s (right-click the marked cell)</source>
+        <translation>%1: changed here and in the file to different values in %2; not saved until you keep yours or take the file&apos;s (right-click the marked cell)</translation>
+    </message>
+    <message>
+        <source>Gone from disk (moved or deleted by another program), its edits cannot be saved: %1. Edit &gt; Discard edits of gone fighters takes them back.</source>
+        <translation>Gone from disk (moved or deleted by another program), its edits cannot be saved: %1. Edit &gt; Discard edits of gone fighters takes them back.</translation>
+    </message>
+    <message>
+        <source>Can no longer be loaded from disk (another program left it broken): its edits are kept, unsaved, and the row is read again once the file is mended: %1</source>
+        <translation>Can no longer be loaded from disk (another program left it broken): its edits are kept, unsaved, and the row is read again once the file is mended: %1</translation>
+    </message>
+    <message>
+        <source>Could not be read to check for changes, not saved (its edits are kept): %1</source>
+        <translation>Could not be read to check for changes, not saved (its edits are kept): %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>Nothing to save</translation>
+    </message>
+    <message>
+        <source>The record of what the fighters took from the roster update (&quot;%1&quot;) could not be written: %2
+The fighters are saved, but the next update may take its values over what you change in them from now on.</source>
+        <translation>The record of what the fighters took from the roster update (&quot;%1&quot;) could not be written: %2
+The fighters are saved, but the next update may take its values over what you change in them from now on.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The edits of %n fighter(s) gone from disk are kept, unsaved (Edit &gt; Discard edits of gone fighters)</source>
+        <translation>
+            <numerusform>The edits of %n fighter gone from disk are kept, unsaved (Edit &gt; Discard edits of gone fighters)</numerusform>
+            <numerusform>The edits of %n fighters gone from disk are kept, unsaved (Edit &gt; Discard edits of gone fighters)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The roster is still being read: take the update once it is read.</source>
+        <translation>The roster is still being read: take the update once it is read.</translation>
+    </message>
+    <message>
+        <source>Save or discard your edits first: a roster update is shown as edits of its own.</source>
+        <translation>Save or discard your edits first: a roster update is shown as edits of its own.</translation>
+    </message>
+    <message>
+        <source>The update %1 is not a program folder: it has no Fighters folder.</source>
+        <translation>The update %1 is not a program folder: it has no Fighters folder.</translation>
+    </message>
+    <message>
+        <source>%1 is the roster&apos;s own program folder, not an update.</source>
+        <translation>%1 is the roster&apos;s own program folder, not an update.</translation>
+    </message>
+    <message>
+        <source>The update %1 is not a folder.</source>
+        <translation>The update %1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>in the update: %1</source>
+        <translation>in the update: %1</translation>
+    </message>
+    <message>
+        <source>The update was not shown: a category folder could not be listed, and a roster is not compared by half.
+%1</source>
+        <translation>The update was not shown: a category folder could not be listed, and a roster is not compared by half.
+%1</translation>
+    </message>
+    <message>
+        <source>The update was not shown:
+%1</source>
+        <translation>The update was not shown:
+%1</translation>
+    </message>
+    <message>
+        <source>The record of the last roster update (&quot;%1&quot; in the program folder) is damaged, so the update was not shown: %2
+Deleting that file takes the next update without it: the update&apos;s values are then taken, even where you changed a fighter since the last update.</source>
+        <translation>The record of the last roster update (&quot;%1&quot; in the program folder) is damaged, so the update was not shown: %2
+Deleting that file takes the next update without it: the update&apos;s values are then taken, even where you changed a fighter since the last update.</translation>
+    </message>
+    <message>
+        <source>The roster update changes nothing here.</source>
+        <translation>The roster update changes nothing here.</translation>
+    </message>
+    <message>
+        <source>Roster update shown, to save or undo: %1 changed fields in %2 fighters (%3 moved by their category), %4 new fighters, %5 team files to copy.</source>
+        <translation>Roster update shown, to save or undo: %1 changed fields in %2 fighters (%3 moved by their category), %4 new fighters, %5 team files to copy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict(s) to settle: keep yours or take the update&apos;s (right-click the marked cells).</source>
+        <translation>
+            <numerusform>%n conflict to settle: keep yours or take the update&apos;s (right-click the marked cell).</numerusform>
+            <numerusform>%n conflicts to settle: keep yours or take the update&apos;s (right-click the marked cells).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The update puts these fighters under another file name, or in a folder other than their category&apos;s, which the window cannot do as an edit; their other changes are shown:
+%1</source>
+        <translation>The update puts these fighters under another file name, or in a folder other than their category&apos;s, which the window cannot do as an edit; their other changes are shown:
+%1</translation>
+    </message>
+    <message>
+        <source>%1: the update&apos;s &quot;%2&quot;</source>
+        <translation>%1: the update&apos;s &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The update puts someone else at the place of a fighter of yours that it also changes or moves; they are not offered over your fighter. Save, then take the update again to settle them:
+%1</source>
+        <translation>The update puts someone else at the place of a fighter of yours that it also changes or moves; they are not offered over your fighter. Save, then take the update again to settle them:
+%1</translation>
+    </message>
+    <message>
+        <source>Saved: %1 changed, %2 moved, %3 created</source>
+        <translation>Saved: %1 changed, %2 moved, %3 created</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n team file(s) created</source>
+        <translation>
+            <numerusform>%n team file created</numerusform>
+            <numerusform>%n team files created</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Created the team file Team/%1.txt</source>
+        <translation>Created the team file Team/%1.txt</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation>Moved %1 to %2</translation>
+    </message>
+    <message>
+        <source>Created %1</source>
+        <translation>Created %1</translation>
+    </message>
+    <message>
+        <source>%1 was written to %2, but the old file could not be removed, so the fighter is in both folders: %3</source>
+        <translation>%1 was written to %2, but the old file could not be removed, so the fighter is in both folders: %3</translation>
+    </message>
+    <message>
+        <source>Saving stopped while writing %1: %2</source>
+        <translation>Saving stopped while writing %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is untouched; %2 files were written whole before it; the edits after it are kept.</source>
+        <translation>%1 is untouched; %2 files were written whole before it; the edits after it are kept.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateRefusalWords</name>
     <message>
         <source>it is no zip archive, or a damaged one.</source>
@@ -286,43 +442,30 @@ The fighter is now in two category folders.</translation>
     </message>
 </context>
 <context>
-    <name>beditor::RosterTableModel</name>
+    <name>beditor::RosterDocument</name>
     <message>
         <source>edit %1</source>
         <translation>edit %1</translation>
     </message>
     <message>
-        <source>Created the team file Team/%1.txt</source>
-        <translation>Created the team file Team/%1.txt</translation>
+        <source>take the roster update&apos;s fighter</source>
+        <translation>take the roster update&apos;s fighter</translation>
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation>Saved %1</translation>
+        <source>take back a new fighter</source>
+        <translation>take back a new fighter</translation>
     </message>
     <message>
-        <source>Moved %1 to %2</source>
-        <translation>Moved %1 to %2</translation>
+        <source>discard the edits of fighters gone from disk</source>
+        <translation>discard the edits of fighters gone from disk</translation>
     </message>
     <message>
-        <source>Created %1</source>
-        <translation>Created %1</translation>
+        <source>take the roster update</source>
+        <translation>take the roster update</translation>
     </message>
-    <message>
-        <source>%1 was written to %2, but the old file could not be removed, so the fighter is in both folders: %3</source>
-        <translation>%1 was written to %2, but the old file could not be removed, so the fighter is in both folders: %3</translation>
-    </message>
-    <message>
-        <source>Saving stopped while writing %1: %2</source>
-        <translation>Saving stopped while writing %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is untouched; %2 files were written whole before it; the edits after it are kept.</source>
-        <translation>%1 is untouched; %2 files were written whole before it; the edits after it are kept.</translation>
-    </message>
-    <message>
-        <source>Saved: %1 changed, %2 moved, %3 created</source>
-        <translation>Saved: %1 changed, %2 moved, %3 created</translation>
-    </message>
+</context>
+<context>
+    <name>beditor::RosterTableModel</name>
     <message>
         <source>line %1: %2: %3</source>
         <translation>line %1: %2: %3</translation>
@@ -334,22 +477,6 @@ The fighter is now in two category folders.</translation>
     <message>
         <source>warning</source>
         <translation>warning</translation>
-    </message>
-    <message>
-        <source>Changed on disk since it was read, not overwritten: read again, with its edits on top; save again to write them: %1</source>
-        <translation>Changed on disk since it was read, not overwritten: read again, with its edits on top; save again to write them: %1</translation>
-    </message>
-    <message>
-        <source>Could not be read to check for changes, not saved (its edits are kept): %1</source>
-        <translation>Could not be read to check for changes, not saved (its edits are kept): %1</translation>
-    </message>
-    <message>
-        <source>Nothing to save</source>
-        <translation>Nothing to save</translation>
-    </message>
-    <message>
-        <source>Nothing was written.</source>
-        <translation>Nothing was written.</translation>
     </message>
     <message>
         <source>The file on disk can no longer be loaded: the row shows it as it was read, and its edits are kept, unsaved, until the file is mended.</source>
@@ -364,29 +491,6 @@ The fighter is now in two category folders.</translation>
         <translation>Changed here and in the file: here &quot;%1&quot;, in the file &quot;%2&quot;, before &quot;%3&quot;. Keep yours or take the file&apos;s (right-click).</translation>
     </message>
     <message>
-        <source>discard the edits of fighters gone from disk</source>
-        <translation>discard the edits of fighters gone from disk</translation>
-    </message>
-    <message>
-        <source>%1: changed here and in the file to different values in %2; not saved until you keep yours or take the file&apos;s (right-click the marked cell)</source>
-        <translation>%1: changed here and in the file to different values in %2; not saved until you keep yours or take the file&apos;s (right-click the marked cell)</translation>
-    </message>
-    <message>
-        <source>Gone from disk (moved or deleted by another program), its edits cannot be saved: %1. Edit &gt; Discard edits of gone fighters takes them back.</source>
-        <translation>Gone from disk (moved or deleted by another program), its edits cannot be saved: %1. Edit &gt; Discard edits of gone fighters takes them back.</translation>
-    </message>
-    <message>
-        <source>Can no longer be loaded from disk (another program left it broken): its edits are kept, unsaved, and the row is read again once the file is mended: %1</source>
-        <translation>Can no longer be loaded from disk (another program left it broken): its edits are kept, unsaved, and the row is read again once the file is mended: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>The edits of %n fighter(s) gone from disk are kept, unsaved (Edit &gt; Discard edits of gone fighters)</source>
-        <translation>
-            <numerusform>The edits of %n fighter gone from disk are kept, unsaved (Edit &gt; Discard edits of gone fighters)</numerusform>
-            <numerusform>The edits of %n fighters gone from disk are kept, unsaved (Edit &gt; Discard edits of gone fighters)</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>New fighter from the roster update: the next save creates the file (Keep mine takes it back).</source>
         <translation>New fighter from the roster update: the next save creates the file (Keep mine takes it back).</translation>
     </message>
@@ -399,118 +503,8 @@ The fighter is now in two category folders.</translation>
         <translation>From the roster update; before: &quot;%1&quot; (Keep mine takes it back).</translation>
     </message>
     <message>
-        <source>Save or discard your edits first: a roster update is shown as edits of its own.</source>
-        <translation>Save or discard your edits first: a roster update is shown as edits of its own.</translation>
-    </message>
-    <message>
-        <source>The roster is still being read: take the update once it is read.</source>
-        <translation>The roster is still being read: take the update once it is read.</translation>
-    </message>
-    <message>
-        <source>The update %1 is not a program folder: it has no Fighters folder.</source>
-        <translation>The update %1 is not a program folder: it has no Fighters folder.</translation>
-    </message>
-    <message>
-        <source>%1 is the roster&apos;s own program folder, not an update.</source>
-        <translation>%1 is the roster&apos;s own program folder, not an update.</translation>
-    </message>
-    <message>
-        <source>The update %1 is not a folder.</source>
-        <translation>The update %1 is not a folder.</translation>
-    </message>
-    <message>
-        <source>in the update: %1</source>
-        <translation>in the update: %1</translation>
-    </message>
-    <message>
-        <source>The update was not shown: a category folder could not be listed, and a roster is not compared by half.
-%1</source>
-        <translation>The update was not shown: a category folder could not be listed, and a roster is not compared by half.
-%1</translation>
-    </message>
-    <message>
-        <source>The update was not shown:
-%1</source>
-        <translation>The update was not shown:
-%1</translation>
-    </message>
-    <message>
-        <source>The roster update changes nothing here.</source>
-        <translation>The roster update changes nothing here.</translation>
-    </message>
-    <message>
-        <source>take the roster update</source>
-        <translation>take the roster update</translation>
-    </message>
-    <message>
-        <source>Roster update shown, to save or undo: %1 changed fields in %2 fighters (%3 moved by their category), %4 new fighters, %5 team files to copy.</source>
-        <translation>Roster update shown, to save or undo: %1 changed fields in %2 fighters (%3 moved by their category), %4 new fighters, %5 team files to copy.</translation>
-    </message>
-    <message>
-        <source>The update puts these fighters under another file name, or in a folder other than their category&apos;s, which the window cannot do as an edit; their other changes are shown:
-%1</source>
-        <translation>The update puts these fighters under another file name, or in a folder other than their category&apos;s, which the window cannot do as an edit; their other changes are shown:
-%1</translation>
-    </message>
-    <message>
-        <source>new fighter</source>
-        <translation>new fighter</translation>
-    </message>
-    <message>
-        <source>take back a new fighter</source>
-        <translation>take back a new fighter</translation>
-    </message>
-    <message>
-        <source>team files to copy</source>
-        <translation>team files to copy</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n team file(s) created</source>
-        <translation>
-            <numerusform>%n team file created</numerusform>
-            <numerusform>%n team files created</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The roster update has another fighter here: &quot;%1&quot; is not your &quot;%2&quot;. Keep yours, or take the update&apos;s whole fighter (right-click).</source>
         <translation>The roster update has another fighter here: &quot;%1&quot; is not your &quot;%2&quot;. Keep yours, or take the update&apos;s whole fighter (right-click).</translation>
-    </message>
-    <message>
-        <source>take the roster update&apos;s fighter</source>
-        <translation>take the roster update&apos;s fighter</translation>
-    </message>
-    <message>
-        <source>The record of what the fighters took from the roster update (&quot;%1&quot;) could not be written: %2
-The fighters are saved, but the next update may take its values over what you change in them from now on.</source>
-        <translation>The record of what the fighters took from the roster update (&quot;%1&quot;) could not be written: %2
-The fighters are saved, but the next update may take its values over what you change in them from now on.</translation>
-    </message>
-    <message>
-        <source>The record of the last roster update (&quot;%1&quot; in the program folder) is damaged, so the update was not shown: %2
-Deleting that file takes the next update without it: the update&apos;s values are then taken, even where you changed a fighter since the last update.</source>
-        <translation>The record of the last roster update (&quot;%1&quot; in the program folder) is damaged, so the update was not shown: %2
-Deleting that file takes the next update without it: the update&apos;s values are then taken, even where you changed a fighter since the last update.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n conflict(s) to settle: keep yours or take the update&apos;s (right-click the marked cells).</source>
-        <translation>
-            <numerusform>%n conflict to settle: keep yours or take the update&apos;s (right-click the marked cell).</numerusform>
-            <numerusform>%n conflicts to settle: keep yours or take the update&apos;s (right-click the marked cells).</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>conflict with the roster update</source>
-        <translation>conflict with the roster update</translation>
-    </message>
-    <message>
-        <source>%1: the update&apos;s &quot;%2&quot;</source>
-        <translation>%1: the update&apos;s &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>The update puts someone else at the place of a fighter of yours that it also changes or moves; they are not offered over your fighter. Save, then take the update again to settle them:
-%1</source>
-        <translation>The update puts someone else at the place of a fighter of yours that it also changes or moves; they are not offered over your fighter. Save, then take the update again to settle them:
-%1</translation>
     </message>
 </context>
 <context>
@@ -695,14 +689,6 @@ The fighters of a BEditor program folder in one table.</translation>
     <message>
         <source>The update&apos;s change is taken back</source>
         <translation>The update&apos;s change is taken back</translation>
-    </message>
-    <message>
-        <source>The roster is still being read: take the update once it is read.</source>
-        <translation>The roster is still being read: take the update once it is read.</translation>
-    </message>
-    <message>
-        <source>Save or discard your edits first: a roster update is shown as edits of its own.</source>
-        <translation>Save or discard your edits first: a roster update is shown as edits of its own.</translation>
     </message>
     <message>
         <source>The roster update&apos;s folder (a copy of its Fighters and Team folders)</source>

@@ -220,6 +220,162 @@
     </message>
 </context>
 <context>
+    <name>SaveUpdateWords</name>
+    <message>
+        <source>Changed on disk since it was read, not overwritten: read again, with its edits on top; save again to write them: %1</source>
+        <translation>Cambiado en el disco desde que se leyó, no se ha sobrescrito: se ha vuelto a leer con sus ediciones encima; guarde otra vez para escribirlas: %1</translation>
+    </message>
+    <message>
+        <source>%1: changed here and in the file to different values in %2; not saved until you keep yours or take the file&apos;s (right-click the marked cell)</source>
+        <translation>%1: cambiado aquí y en el archivo a valores distintos en %2; no se guarda hasta que conserve el suyo o tome el del archivo (clic derecho en la celda marcada)</translation>
+    </message>
+    <message>
+        <source>Gone from disk (moved or deleted by another program), its edits cannot be saved: %1. Edit &gt; Discard edits of gone fighters takes them back.</source>
+        <translation>Ya no está en el disco (otro programa lo movió o lo borró), sus ediciones no se pueden guardar: %1. Edición &gt; Descartar ediciones de luchadores desaparecidos las deshace.</translation>
+    </message>
+    <message>
+        <source>Can no longer be loaded from disk (another program left it broken): its edits are kept, unsaved, and the row is read again once the file is mended: %1</source>
+        <translation>Ya no se puede cargar del disco (otro programa lo dejó dañado): sus ediciones se conservan, sin guardar, y la fila se lee de nuevo cuando se repare el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Could not be read to check for changes, not saved (its edits are kept): %1</source>
+        <translation>No se pudo leer para comprobar si cambió, no se ha guardado (sus ediciones se conservan): %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>Nada que guardar</translation>
+    </message>
+    <message>
+        <source>The record of what the fighters took from the roster update (&quot;%1&quot;) could not be written: %2
+The fighters are saved, but the next update may take its values over what you change in them from now on.</source>
+        <translation>No se pudo escribir el registro de lo que los luchadores tomaron de la actualización de la plantilla («%1»): %2
+Los luchadores están guardados, pero la próxima actualización puede imponer sus valores sobre lo que usted cambie en ellos a partir de ahora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The edits of %n fighter(s) gone from disk are kept, unsaved (Edit &gt; Discard edits of gone fighters)</source>
+        <translation>
+            <numerusform>Las ediciones de %n luchador que ya no está en el disco se conservan, sin guardar (Edición &gt; Descartar ediciones de luchadores desaparecidos)</numerusform>
+            <numerusform>Las ediciones de %n luchadores que ya no están en el disco se conservan, sin guardar (Edición &gt; Descartar ediciones de luchadores desaparecidos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The roster is still being read: take the update once it is read.</source>
+        <translation>La plantilla aún se está leyendo: tome la actualización cuando esté leída.</translation>
+    </message>
+    <message>
+        <source>Save or discard your edits first: a roster update is shown as edits of its own.</source>
+        <translation>Guarde o descarte primero sus ediciones: una actualización de la plantilla se muestra como ediciones propias.</translation>
+    </message>
+    <message>
+        <source>The update %1 is not a program folder: it has no Fighters folder.</source>
+        <translation>La actualización %1 no es una carpeta del programa: no tiene carpeta Fighters.</translation>
+    </message>
+    <message>
+        <source>%1 is the roster&apos;s own program folder, not an update.</source>
+        <translation>%1 es la propia carpeta del programa de la plantilla, no una actualización.</translation>
+    </message>
+    <message>
+        <source>The update %1 is not a folder.</source>
+        <translation>La actualización %1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>in the update: %1</source>
+        <translation>en la actualización: %1</translation>
+    </message>
+    <message>
+        <source>The update was not shown: a category folder could not be listed, and a roster is not compared by half.
+%1</source>
+        <translation>La actualización no se mostró: no se pudo listar una carpeta de categoría, y una plantilla no se compara a medias.
+%1</translation>
+    </message>
+    <message>
+        <source>The update was not shown:
+%1</source>
+        <translation>La actualización no se mostró:
+%1</translation>
+    </message>
+    <message>
+        <source>The record of the last roster update (&quot;%1&quot; in the program folder) is damaged, so the update was not shown: %2
+Deleting that file takes the next update without it: the update&apos;s values are then taken, even where you changed a fighter since the last update.</source>
+        <translation>El registro de la última actualización de la plantilla («%1» en la carpeta del programa) está dañado, así que la actualización no se mostró: %2
+Si borra ese archivo, la próxima actualización se toma sin él: se toman entonces los valores de la actualización, incluso donde usted cambió un luchador desde la última actualización.</translation>
+    </message>
+    <message>
+        <source>The roster update changes nothing here.</source>
+        <translation>La actualización de la plantilla no cambia nada aquí.</translation>
+    </message>
+    <message>
+        <source>Roster update shown, to save or undo: %1 changed fields in %2 fighters (%3 moved by their category), %4 new fighters, %5 team files to copy.</source>
+        <translation>Actualización de la plantilla mostrada, para guardar o deshacer: %1 campos cambiados en %2 luchadores (%3 movidos por su categoría), %4 luchadores nuevos, %5 archivos de equipo por copiar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflict(s) to settle: keep yours or take the update&apos;s (right-click the marked cells).</source>
+        <translation>
+            <numerusform>%n conflicto por resolver: conserve el suyo o tome el de la actualización (clic derecho en la celda marcada).</numerusform>
+            <numerusform>%n conflictos por resolver: conserve los suyos o tome los de la actualización (clic derecho en las celdas marcadas).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The update puts these fighters under another file name, or in a folder other than their category&apos;s, which the window cannot do as an edit; their other changes are shown:
+%1</source>
+        <translation>La actualización pone a estos luchadores con otro nombre de archivo, o en una carpeta distinta de la de su categoría, lo que la ventana no puede hacer como edición; sus demás cambios se muestran:
+%1</translation>
+    </message>
+    <message>
+        <source>%1: the update&apos;s &quot;%2&quot;</source>
+        <translation>%1: «%2» de la actualización</translation>
+    </message>
+    <message>
+        <source>The update puts someone else at the place of a fighter of yours that it also changes or moves; they are not offered over your fighter. Save, then take the update again to settle them:
+%1</source>
+        <translation>La actualización pone a otra persona en el lugar de un luchador suyo que también cambia o mueve; no se le ofrece en lugar de su luchador. Guarde y tome de nuevo la actualización para decidirlo:
+%1</translation>
+    </message>
+    <message>
+        <source>Saved: %1 changed, %2 moved, %3 created</source>
+        <translation>Guardado: %1 cambiados, %2 movidos, %3 creados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n team file(s) created</source>
+        <translation>
+            <numerusform>%n archivo de equipo creado</numerusform>
+            <numerusform>%n archivos de equipo creados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Created the team file Team/%1.txt</source>
+        <translation>Creado el archivo de equipo Team/%1.txt</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado %1</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation>Movido %1 a %2</translation>
+    </message>
+    <message>
+        <source>Created %1</source>
+        <translation>Creado %1</translation>
+    </message>
+    <message>
+        <source>%1 was written to %2, but the old file could not be removed, so the fighter is in both folders: %3</source>
+        <translation>%1 se escribió en %2, pero no se pudo borrar el archivo anterior, así que el luchador está en las dos carpetas: %3</translation>
+    </message>
+    <message>
+        <source>Saving stopped while writing %1: %2</source>
+        <translation>El guardado se detuvo al escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is untouched; %2 files were written whole before it; the edits after it are kept.</source>
+        <translation>%1 no se ha tocado; antes se escribieron completos %2 archivos; las ediciones posteriores se conservan.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateRefusalWords</name>
     <message>
         <source>it is no zip archive, or a damaged one.</source>
@@ -286,43 +442,30 @@ El luchador está ahora en dos carpetas de categoría.</translation>
     </message>
 </context>
 <context>
-    <name>beditor::RosterTableModel</name>
+    <name>beditor::RosterDocument</name>
     <message>
         <source>edit %1</source>
         <translation>editar %1</translation>
     </message>
     <message>
-        <source>Created the team file Team/%1.txt</source>
-        <translation>Creado el archivo de equipo Team/%1.txt</translation>
+        <source>take the roster update&apos;s fighter</source>
+        <translation>tomar el luchador de la actualización de la plantilla</translation>
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation>Guardado %1</translation>
+        <source>take back a new fighter</source>
+        <translation>retirar un luchador nuevo</translation>
     </message>
     <message>
-        <source>Moved %1 to %2</source>
-        <translation>Movido %1 a %2</translation>
+        <source>discard the edits of fighters gone from disk</source>
+        <translation>descartar las ediciones de luchadores que ya no están en el disco</translation>
     </message>
     <message>
-        <source>Created %1</source>
-        <translation>Creado %1</translation>
+        <source>take the roster update</source>
+        <translation>tomar la actualización de la plantilla</translation>
     </message>
-    <message>
-        <source>%1 was written to %2, but the old file could not be removed, so the fighter is in both folders: %3</source>
-        <translation>%1 se escribió en %2, pero no se pudo borrar el archivo anterior, así que el luchador está en las dos carpetas: %3</translation>
-    </message>
-    <message>
-        <source>Saving stopped while writing %1: %2</source>
-        <translation>El guardado se detuvo al escribir %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is untouched; %2 files were written whole before it; the edits after it are kept.</source>
-        <translation>%1 no se ha tocado; antes se escribieron completos %2 archivos; las ediciones posteriores se conservan.</translation>
-    </message>
-    <message>
-        <source>Saved: %1 changed, %2 moved, %3 created</source>
-        <translation>Guardado: %1 cambiados, %2 movidos, %3 creados</translation>
-    </message>
+</context>
+<context>
+    <name>beditor::RosterTableModel</name>
     <message>
         <source>line %1: %2: %3</source>
         <translation>línea %1: %2: %3</translation>
@@ -334,22 +477,6 @@ El luchador está ahora en dos carpetas de categoría.</translation>
     <message>
         <source>warning</source>
         <translation>aviso</translation>
-    </message>
-    <message>
-        <source>Changed on disk since it was read, not overwritten: read again, with its edits on top; save again to write them: %1</source>
-        <translation>Cambiado en el disco desde que se leyó, no se ha sobrescrito: se ha vuelto a leer con sus ediciones encima; guarde otra vez para escribirlas: %1</translation>
-    </message>
-    <message>
-        <source>Could not be read to check for changes, not saved (its edits are kept): %1</source>
-        <translation>No se pudo leer para comprobar si cambió, no se ha guardado (sus ediciones se conservan): %1</translation>
-    </message>
-    <message>
-        <source>Nothing to save</source>
-        <translation>Nada que guardar</translation>
-    </message>
-    <message>
-        <source>Nothing was written.</source>
-        <translation>No se ha escrito nada.</translation>
     </message>
     <message>
         <source>The file on disk can no longer be loaded: the row shows it as it was read, and its edits are kept, unsaved, until the file is mended.</source>
@@ -364,29 +491,6 @@ El luchador está ahora en dos carpetas de categoría.</translation>
         <translation>Cambiado aquí y en el archivo: aquí «%1», en el archivo «%2», antes «%3». Conserve el suyo o tome el del archivo (clic derecho).</translation>
     </message>
     <message>
-        <source>discard the edits of fighters gone from disk</source>
-        <translation>descartar las ediciones de luchadores que ya no están en el disco</translation>
-    </message>
-    <message>
-        <source>%1: changed here and in the file to different values in %2; not saved until you keep yours or take the file&apos;s (right-click the marked cell)</source>
-        <translation>%1: cambiado aquí y en el archivo a valores distintos en %2; no se guarda hasta que conserve el suyo o tome el del archivo (clic derecho en la celda marcada)</translation>
-    </message>
-    <message>
-        <source>Gone from disk (moved or deleted by another program), its edits cannot be saved: %1. Edit &gt; Discard edits of gone fighters takes them back.</source>
-        <translation>Ya no está en el disco (otro programa lo movió o lo borró), sus ediciones no se pueden guardar: %1. Edición &gt; Descartar ediciones de luchadores desaparecidos las deshace.</translation>
-    </message>
-    <message>
-        <source>Can no longer be loaded from disk (another program left it broken): its edits are kept, unsaved, and the row is read again once the file is mended: %1</source>
-        <translation>Ya no se puede cargar del disco (otro programa lo dejó dañado): sus ediciones se conservan, sin guardar, y la fila se lee de nuevo cuando se repare el archivo: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>The edits of %n fighter(s) gone from disk are kept, unsaved (Edit &gt; Discard edits of gone fighters)</source>
-        <translation>
-            <numerusform>Las ediciones de %n luchador que ya no está en el disco se conservan, sin guardar (Edición &gt; Descartar ediciones de luchadores desaparecidos)</numerusform>
-            <numerusform>Las ediciones de %n luchadores que ya no están en el disco se conservan, sin guardar (Edición &gt; Descartar ediciones de luchadores desaparecidos)</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>New fighter from the roster update: the next save creates the file (Keep mine takes it back).</source>
         <translation>Luchador nuevo de la actualización de la plantilla: el próximo guardado crea el archivo (Conservar el mío lo retira).</translation>
     </message>
@@ -399,118 +503,8 @@ El luchador está ahora en dos carpetas de categoría.</translation>
         <translation>De la actualización de la plantilla; antes: «%1» (Conservar el mío lo retira).</translation>
     </message>
     <message>
-        <source>Save or discard your edits first: a roster update is shown as edits of its own.</source>
-        <translation>Guarde o descarte primero sus ediciones: una actualización de la plantilla se muestra como ediciones propias.</translation>
-    </message>
-    <message>
-        <source>The roster is still being read: take the update once it is read.</source>
-        <translation>La plantilla aún se está leyendo: tome la actualización cuando esté leída.</translation>
-    </message>
-    <message>
-        <source>The update %1 is not a program folder: it has no Fighters folder.</source>
-        <translation>La actualización %1 no es una carpeta del programa: no tiene carpeta Fighters.</translation>
-    </message>
-    <message>
-        <source>%1 is the roster&apos;s own program folder, not an update.</source>
-        <translation>%1 es la propia carpeta del programa de la plantilla, no una actualización.</translation>
-    </message>
-    <message>
-        <source>The update %1 is not a folder.</source>
-        <translation>La actualización %1 no es una carpeta.</translation>
-    </message>
-    <message>
-        <source>in the update: %1</source>
-        <translation>en la actualización: %1</translation>
-    </message>
-    <message>
-        <source>The update was not shown: a category folder could not be listed, and a roster is not compared by half.
-%1</source>
-        <translation>La actualización no se mostró: no se pudo listar una carpeta de categoría, y una plantilla no se compara a medias.
-%1</translation>
-    </message>
-    <message>
-        <source>The update was not shown:
-%1</source>
-        <translation>La actualización no se mostró:
-%1</translation>
-    </message>
-    <message>
-        <source>The roster update changes nothing here.</source>
-        <translation>La actualización de la plantilla no cambia nada aquí.</translation>
-    </message>
-    <message>
-        <source>take the roster update</source>
-        <translation>tomar la actualización de la plantilla</translation>
-    </message>
-    <message>
-        <source>Roster update shown, to save or undo: %1 changed fields in %2 fighters (%3 moved by their category), %4 new fighters, %5 team files to copy.</source>
-        <translation>Actualización de la plantilla mostrada, para guardar o deshacer: %1 campos cambiados en %2 luchadores (%3 movidos por su categoría), %4 luchadores nuevos, %5 archivos de equipo por copiar.</translation>
-    </message>
-    <message>
-        <source>The update puts these fighters under another file name, or in a folder other than their category&apos;s, which the window cannot do as an edit; their other changes are shown:
-%1</source>
-        <translation>La actualización pone a estos luchadores con otro nombre de archivo, o en una carpeta distinta de la de su categoría, lo que la ventana no puede hacer como edición; sus demás cambios se muestran:
-%1</translation>
-    </message>
-    <message>
-        <source>new fighter</source>
-        <translation>luchador nuevo</translation>
-    </message>
-    <message>
-        <source>take back a new fighter</source>
-        <translation>retirar un luchador nuevo</translation>
-    </message>
-    <message>
-        <source>team files to copy</source>
-        <translation>archivos de equipo por copiar</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n team file(s) created</source>
-        <translation>
-            <numerusform>%n archivo de equipo creado</numerusform>
-            <numerusform>%n archivos de equipo creados</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The roster update has another fighter here: &quot;%1&quot; is not your &quot;%2&quot;. Keep yours, or take the update&apos;s whole fighter (right-click).</source>
         <translation>La actualización de la plantilla tiene otro luchador aquí: «%1» no es su «%2». Conserve el suyo, o tome el luchador entero de la actualización (clic derecho).</translation>
-    </message>
-    <message>
-        <source>take the roster update&apos;s fighter</source>
-        <translation>tomar el luchador de la actualización de la plantilla</translation>
-    </message>
-    <message>
-        <source>The record of what the fighters took from the roster update (&quot;%1&quot;) could not be written: %2
-The fighters are saved, but the next update may take its values over what you change in them from now on.</source>
-        <translation>No se pudo escribir el registro de lo que los luchadores tomaron de la actualización de la plantilla («%1»): %2
-Los luchadores están guardados, pero la próxima actualización puede imponer sus valores sobre lo que usted cambie en ellos a partir de ahora.</translation>
-    </message>
-    <message>
-        <source>The record of the last roster update (&quot;%1&quot; in the program folder) is damaged, so the update was not shown: %2
-Deleting that file takes the next update without it: the update&apos;s values are then taken, even where you changed a fighter since the last update.</source>
-        <translation>El registro de la última actualización de la plantilla («%1» en la carpeta del programa) está dañado, así que la actualización no se mostró: %2
-Si borra ese archivo, la próxima actualización se toma sin él: se toman entonces los valores de la actualización, incluso donde usted cambió un luchador desde la última actualización.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n conflict(s) to settle: keep yours or take the update&apos;s (right-click the marked cells).</source>
-        <translation>
-            <numerusform>%n conflicto por resolver: conserve el suyo o tome el de la actualización (clic derecho en la celda marcada).</numerusform>
-            <numerusform>%n conflictos por resolver: conserve los suyos o tome los de la actualización (clic derecho en las celdas marcadas).</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>conflict with the roster update</source>
-        <translation>conflicto con la actualización de la plantilla</translation>
-    </message>
-    <message>
-        <source>%1: the update&apos;s &quot;%2&quot;</source>
-        <translation>%1: «%2» de la actualización</translation>
-    </message>
-    <message>
-        <source>The update puts someone else at the place of a fighter of yours that it also changes or moves; they are not offered over your fighter. Save, then take the update again to settle them:
-%1</source>
-        <translation>La actualización pone a otra persona en el lugar de un luchador suyo que también cambia o mueve; no se le ofrece en lugar de su luchador. Guarde y tome de nuevo la actualización para decidirlo:
-%1</translation>
     </message>
 </context>
 <context>
@@ -695,14 +689,6 @@ Los luchadores de una carpeta de BEditor en una tabla.</translation>
     <message>
         <source>The update&apos;s change is taken back</source>
         <translation>El cambio de la actualización se ha retirado</translation>
-    </message>
-    <message>
-        <source>The roster is still being read: take the update once it is read.</source>
-        <translation>La plantilla aún se está leyendo: tome la actualización cuando esté leída.</translation>
-    </message>
-    <message>
-        <source>Save or discard your edits first: a roster update is shown as edits of its own.</source>
-        <translation>Guarde o descarte primero sus ediciones: una actualización de la plantilla se muestra como ediciones propias.</translation>
     </message>
     <message>
         <source>The roster update&apos;s folder (a copy of its Fighters and Team folders)</source>

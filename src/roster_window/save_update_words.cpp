@@ -10,45 +10,43 @@
 namespace beditor {
 namespace {
 
-using Words = SaveUpdateWords;
-
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QString Summary(const roster::ImportCounts& counts) {
   QString summary =
-      Words::tr("Saved: %1 changed, %2 moved, %3 created").arg(counts.changed).arg(counts.moved).arg(counts.created);
+      SaveUpdateWords::tr("Saved: %1 changed, %2 moved, %3 created").arg(counts.changed).arg(counts.moved).arg(counts.created);
   // An update's team files, as `merge` counts them.
   if (counts.teamFiles > 0)
-    summary += QStringLiteral("; ") + Words::tr("%n team file(s) created", nullptr, counts.teamFiles);
+    summary += QStringLiteral("; ") + SaveUpdateWords::tr("%n team file(s) created", nullptr, counts.teamFiles);
   return summary;
 }
 
 }  // namespace
 
 void SaveReport::TeamFileCreated(const std::string& team) {
-  lines_ << Words::tr("Created the team file Team/%1.txt").arg(Text(team));
+  lines_ << SaveUpdateWords::tr("Created the team file Team/%1.txt").arg(Text(team));
 }
 
 void SaveReport::Written(const roster::RowPlan& row) {
   const QString target = Text(row.target.Display());
   switch (row.action) {
-    case roster::RowPlan::Action::Change: lines_ << Words::tr("Saved %1").arg(target); break;
+    case roster::RowPlan::Action::Change: lines_ << SaveUpdateWords::tr("Saved %1").arg(target); break;
     case roster::RowPlan::Action::Move:
-      lines_ << Words::tr("Moved %1 to %2").arg(Text(row.source.Display()), target);
+      lines_ << SaveUpdateWords::tr("Moved %1 to %2").arg(Text(row.source.Display()), target);
       break;
-    case roster::RowPlan::Action::Create: lines_ << Words::tr("Created %1").arg(target); break;
+    case roster::RowPlan::Action::Create: lines_ << SaveUpdateWords::tr("Created %1").arg(target); break;
   }
 }
 
 void SaveReport::OldFileKept(const roster::RowPlan& row, const std::string& reason) {
-  lines_ << Words::tr("%1 was written to %2, but the old file could not be removed, so the fighter is "
+  lines_ << SaveUpdateWords::tr("%1 was written to %2, but the old file could not be removed, so the fighter is "
                       "in both folders: %3")
                 .arg(Text(row.source.Display()), Text(row.target.Display()), Text(reason));
 }
 
 void SaveReport::Stopped(const roster::RowPlan&, const std::string& file, const std::string& reason, int written) {
-  lines_ << Words::tr("Saving stopped while writing %1: %2").arg(Text(file), Text(reason))
-         << Words::tr("%1 is untouched; %2 files were written whole before it; the edits after it are kept.")
+  lines_ << SaveUpdateWords::tr("Saving stopped while writing %1: %2").arg(Text(file), Text(reason))
+         << SaveUpdateWords::tr("%1 is untouched; %2 files were written whole before it; the edits after it are kept.")
                 .arg(Text(file))
                 .arg(written);
 }
