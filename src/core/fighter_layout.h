@@ -42,7 +42,7 @@ enum class Field {
 
 struct FieldLayout {
   Field field;
-  int line;  // from 0
+  int line;  // the line index, from 0
   FieldKind kind;
   ChoiceList list;
   int offset;           // stored number = list position + offset
@@ -88,6 +88,9 @@ inline constexpr std::array<FieldLayout, 33> kFields = {{
     {Field::GroundGame, 23, FieldKind::Ability, ChoiceList::None, 0, "ground_game", "Ground game"},
 }};
 
+// A row of kFields: a field where code walks the table or keeps tables in its order.
+using FieldRow = std::size_t;
+
 constexpr const FieldLayout& LayoutOf(Field field) {
   for (const FieldLayout& layout : kFields)
     if (layout.field == field) return layout;
@@ -95,8 +98,8 @@ constexpr const FieldLayout& LayoutOf(Field field) {
 }
 constexpr int LineOf(Field field) { return LayoutOf(field).line; }
 // The field's row in kFields, for tables kept in its order.
-constexpr std::size_t RowOf(Field field) {
-  for (std::size_t row = 0; row < kFields.size(); ++row)
+constexpr FieldRow RowOf(Field field) {
+  for (FieldRow row = 0; row < kFields.size(); ++row)
     if (kFields[row].field == field) return row;
   throw "every field has a row";  // never reached: a compile-time error when used in a constant
 }

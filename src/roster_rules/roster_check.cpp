@@ -58,7 +58,7 @@ std::vector<Finding> RosterCheck::Check(const FighterFile& file) {
   try {
     reader_.Read(file, fighter_);
   } catch (const BEditorError& error) {
-    return {{1, true, error.what()}};
+    return {{0, true, error.what()}};
   }
   return CheckLoaded(file, fighter_);
 }
@@ -66,12 +66,12 @@ std::vector<Finding> RosterCheck::Check(const FighterFile& file) {
 std::vector<Finding> RosterCheck::CheckLoaded(const FighterFile& file, const FighterView& fighter) {
   std::vector<Finding> findings;
   const auto add = [&findings](const FieldLayout& field, bool error, std::string message) {
-    findings.push_back({field.line + 1, error, About(field) + message});
+    findings.push_back({field.line, error, About(field) + message});
   };
 
   // Such a name came from Windows (a zip unpacked here); other programs may show it garbled.
   if (file.windows1252Name)
-    findings.push_back({1, false, "the name of the file or its folder is not UTF-8: it is read as Windows-1252"});
+    findings.push_back({0, false, "the name of the file or its folder is not UTF-8: it is read as Windows-1252"});
 
   if (fighter.storedLineCount < record::kLoadedLineCount) {
     findings.push_back({fighter.storedLineCount + 1, false,
@@ -112,7 +112,7 @@ std::vector<Finding> RosterCheck::CheckLoaded(const FighterFile& file, const Fig
     }
   }
   std::stable_sort(findings.begin(), findings.end(),
-                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
+                   [](const Finding& a, const Finding& b) { return a.lineIndex < b.lineIndex; });
   return findings;
 }
 

@@ -16,7 +16,8 @@
 namespace beditor::roster {
 
 struct Finding {
-  int line;  // from 1
+  int lineIndex;  // from 0, as the layout counts; a whole file's problem is at 0
+  int LineNumber() const { return lineIndex + 1; }  // as messages show it
   bool error;
   std::string message;
 };

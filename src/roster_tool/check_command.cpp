@@ -21,7 +21,7 @@ int RunCheck(const RosterContext& context, const std::vector<std::string>& names
     if (!findings.empty()) progress.Clear();
     for (const Finding& finding : findings) {
       ++(finding.error ? errors : warnings);
-      context.out << files[i].Display() << ':' << finding.line << ": " << (finding.error ? "error" : "warning")
+      context.out << files[i].Display() << ':' << finding.LineNumber() << ": " << (finding.error ? "error" : "warning")
                   << ": " << finding.message << '\n';
     }
     progress.Done(i + 1);

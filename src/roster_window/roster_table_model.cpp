@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <algorithm>
+#include <optional>
 
 #include "core/number_text.h"
 #include "roster_rules/roster_columns.h"
@@ -56,10 +57,10 @@ std::string RosterTableModel::CellText(int rowIndex, int column) const {
 
 std::vector<const roster::Finding*> RosterTableModel::FindingsOf(const roster::RosterRow& row, int column) const {
   std::vector<const roster::Finding*> found;
-  // Findings count lines from 1, the layout from 0.
-  const int line = IsFieldColumn(column) ? record::kFields[FieldOf(column)].line + 1 : 0;
+  const std::optional<int> line =
+      IsFieldColumn(column) ? std::optional(record::kFields[FieldOf(column)].line) : std::nullopt;
   for (const auto& finding : row.Findings())
-    if (column == kFileColumn || finding.line == line) found.push_back(&finding);
+    if (column == kFileColumn || finding.lineIndex == line) found.push_back(&finding);
   return found;
 }
 
@@ -95,7 +96,7 @@ QString RosterTableModel::ToolTip(const roster::RosterRow& row, int column) cons
   }
   for (const auto* finding : FindingsOf(row, column))
     lines << tr("line %1: %2: %3")
-                 .arg(finding->line)
+                 .arg(finding->LineNumber())
                  .arg(finding->error ? tr("error") : tr("warning"), Text(finding->message));
   return lines.join(QLatin1Char('\n'));
 }
