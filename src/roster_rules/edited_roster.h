@@ -168,6 +168,15 @@ class EditedRoster {
   void ShowConflict(RosterRow& row, const UpdateConflict& conflict, ShownUpdate& shown);
   // Follows the roster on disk before an update is planned on it.
   void ReadAgainForUpdate(const RosterSnapshot& mine, std::map<std::string, RowId>& onDisk);
+  // Why no update can be shown before either roster is read (edits unsaved, the folder, the
+  // record of the last update): true when refused, else `base` holds the record's fighters.
+  bool RefusedBeforeReading(const std::filesystem::path& folder, ShownUpdate& shown,
+                            std::optional<UpdateBase>& base) const;
+  // Shows a row of the update's plan: a new row for a new fighter, else the changes as edits of
+  // the row of its file. Returns the row.
+  RowId ShowPlannedRow(const RowPlan& rowPlan, const std::map<std::string, RowId>& onDisk, ShownUpdate& shown);
+  // What takes the shown update back: no edit, none of its new rows, no team file to copy.
+  RosterStep UndoOfShownUpdate(const std::vector<RowId>& newRows) const;
   // Records what the shown update gave each of the rows a save left settled.
   void RecordTaken(const std::set<RowId>& peopleTaken, RosterSave& save);
   // Takes the written rows as saved: those whose file now holds what the plan wrote.

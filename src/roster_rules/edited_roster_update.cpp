@@ -63,7 +63,7 @@ void EditedRoster::ReadAgainForUpdate(const RosterSnapshot& mine, std::map<std::
     if (fighter.unreadable) {
       row.view_.reset();
       row.original_.clear();
-      row.findings_ = {{1, true, *fighter.unreadable}};
+      row.findings_ = {{0, true, *fighter.unreadable}};
       row.ratings_.reset();
       row.rated_ = false;
     } else if (!row.view_ || row.original_ != fighter.bytes) {
@@ -77,26 +77,84 @@ void EditedRoster::ReadAgainForUpdate(const RosterSnapshot& mine, std::map<std::
   unlisted_ = mine.unlisted;
 }
 
-ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
-  ShownUpdate shown;
+RosterStep EditedRoster::UndoOfShownUpdate(const std::vector<RowId>& newRows) const {
+  RosterStep undo;
+  // Taken back, the update leaves the roster as it was read now: no edit, no new row, no team
+  // file to copy, and nothing of it to record. Before it no row had an edit, so every edit and
+  // conflict is the update's.
+  undo.changes_.push_back(RosterStep::TeamFiles{});
+  if (!newRows.empty()) undo.changes_.push_back(RosterStep::TakeRows{newRows});
+  for (const RosterRow& row : rows_)
+    for (const auto& [field, edit] : row.edits_)
+      undo.changes_.emplace_back(std::in_place_type<RosterStep::FieldState>, row.id_, field, std::nullopt, std::nullopt);
+  undo.changes_.push_back(RosterStep::UpdateShown{false});
+  return undo;
+}
+
+RowId EditedRoster::ShowPlannedRow(const RowPlan& rowPlan, const std::map<std::string, RowId>& onDisk,
+                                   ShownUpdate& shown) {
+  if (rowPlan.action == RowPlan::Action::Create) {
+    RosterRow& row = rows_.emplace_back();
+    row.id_ = NextId();
+    row.file_ = rowPlan.target;
+    row.original_ = rowPlan.bytes;
+    row.creation_ = rowPlan;
+    edits_->Show(row);
+    shown.newRows.push_back(row.id_);
+    return row.id_;
+  }
+  const RowId id = onDisk.at(rowPlan.source.cell);
+  RosterRow& row = Mutable(id);
+  FighterView updated;
+  updated.Load(rowPlan.bytes);
+  for (const FieldChange& change : rowPlan.changes) {
+    const auto field = static_cast<std::size_t>(change.field - record::kFields.data());
+    row.edits_[field] = change.after;
+    row.updateCells_[field] = change.after;
+    row.updateLines_[field] = updated.recordLines[static_cast<std::size_t>(change.field->line)];
+    shown.edits.push_back({id, field, change.after});
+  }
+  if (!rowPlan.changes.empty()) ++shown.changedFighters;
+  edits_->Show(row);
+  // Where saving the edits puts the file: a changed category moves it to its folder, under
+  // the same name.
+  std::string place = row.file_.cell;
+  if (row.edits_.count(record::RowOf(record::Field::Category)) && row.view_)
+    if (const auto categoryFolder = FolderOfCategoryLine(row.view_->recordLines[record::kWeightCategory], context_.game))
+      place = *categoryFolder + "/" + row.file_.Name();
+  if (place != rowPlan.target.cell)
+    shown.placesNotShown.emplace_back(row.file_.Display(), rowPlan.target.Display());
+  else if (rowPlan.action == RowPlan::Action::Move)
+    ++shown.moved;
+  return id;
+}
+
+bool EditedRoster::RefusedBeforeReading(const std::filesystem::path& folder, ShownUpdate& shown,
+                                        std::optional<UpdateBase>& base) const {
   if (const auto refused = UpdateRefusedNow()) {
     shown.refused = *refused;
-    return shown;
+    return true;
   }
   shown.folderProblem = CheckOtherFolder(context_, folder);
   if (shown.folderProblem != OtherFolderProblem::None) {
     shown.refused = ShownUpdate::Refused::Folder;
-    return shown;
+    return true;
   }
   // What each fighter took from the last update: the player's changes since are kept.
-  std::optional<UpdateBase> base;
   try {
     base = RecordedBase(context_.folder);
   } catch (const UpdateRecordError& error) {
     shown.refused = ShownUpdate::Refused::Record;
     shown.problem = error.what();
-    return shown;
+    return true;
   }
+  return false;
+}
+
+ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
+  ShownUpdate shown;
+  std::optional<UpdateBase> base;
+  if (RefusedBeforeReading(folder, shown, base)) return shown;
   // From here on rows may be added, read again or found gone: the watcher is told all at once.
   if (watcher_) watcher_->Resetting();
   struct Told {
@@ -146,44 +204,7 @@ ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
     return shown;
   }
   std::map<int, RowId> rowOfPlan;  // the plan's rows by their number
-  for (const RowPlan& rowPlan : plan.plan.rows) {
-    if (rowPlan.action == RowPlan::Action::Create) {
-      RosterRow& row = rows_.emplace_back();
-      row.id_ = NextId();
-      row.file_ = rowPlan.target;
-      row.original_ = rowPlan.bytes;
-      row.creation_ = rowPlan;
-      edits_->Show(row);
-      shown.newRows.push_back(row.id_);
-      rowOfPlan[rowPlan.row] = row.id_;
-      continue;
-    }
-    const RowId id = onDisk.at(rowPlan.source.cell);
-    rowOfPlan[rowPlan.row] = id;
-    RosterRow& row = Mutable(id);
-    FighterView updated;
-    updated.Load(rowPlan.bytes);
-    for (const FieldChange& change : rowPlan.changes) {
-      const auto field = static_cast<std::size_t>(change.field - record::kFields.data());
-      row.edits_[field] = change.after;
-      row.updateCells_[field] = change.after;
-      row.updateLines_[field] = updated.recordLines[static_cast<std::size_t>(change.field->line)];
-      shown.edits.push_back({id, field, change.after});
-    }
-    if (!rowPlan.changes.empty()) ++shown.changedFighters;
-    edits_->Show(row);
-    // Where saving the edits puts the file: a changed category moves it to its folder, under
-    // the same name.
-    std::string place = row.file_.cell;
-    if (row.edits_.count(record::RowOf(record::Field::Category)) && row.view_)
-      if (const auto categoryFolder =
-              FolderOfCategoryLine(row.view_->recordLines[record::kWeightCategory], context_.game))
-        place = *categoryFolder + "/" + row.file_.Name();
-    if (place != rowPlan.target.cell)
-      shown.placesNotShown.emplace_back(row.file_.Display(), rowPlan.target.Display());
-    else if (rowPlan.action == RowPlan::Action::Move)
-      ++shown.moved;
-  }
+  for (const RowPlan& rowPlan : plan.plan.rows) rowOfPlan[rowPlan.row] = ShowPlannedRow(rowPlan, onDisk, shown);
   update_.taken.clear();
   update_.people.clear();
   update_.shown = true;
@@ -200,15 +221,7 @@ ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
   shown.teamFiles = update_.teams;
   Recheck();
 
-  // Taken back, the update leaves the roster as it was read now: no edit, no new row, no team
-  // file to copy, and nothing of it to record. Before it no row had an edit, so every edit and
-  // conflict is the update's.
-  shown.undo.changes_.push_back(RosterStep::TeamFiles{});
-  if (!shown.newRows.empty()) shown.undo.changes_.push_back(RosterStep::TakeRows{shown.newRows});
-  for (const RosterRow& row : rows_)
-    for (const auto& [field, edit] : row.edits_)
-      shown.undo.changes_.emplace_back(std::in_place_type<RosterStep::FieldState>, row.id_, field, std::nullopt, std::nullopt);
-  shown.undo.changes_.push_back(RosterStep::UpdateShown{false});
+  shown.undo = UndoOfShownUpdate(shown.newRows);
   return shown;
 }
 

@@ -22,7 +22,7 @@ RosterRow RosterLoader::ReadRow(FighterFile file, RowId id) {
     row.view_->Load(bytes);
   } catch (const BEditorError& error) {
     row.view_.reset();
-    row.findings_ = {{1, true, error.what()}};
+    row.findings_ = {{0, true, error.what()}};
   }
   return row;
 }
