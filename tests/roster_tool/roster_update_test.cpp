@@ -8,7 +8,7 @@
 #include "core/csv.h"
 #include "roster_rules/fighter_matching.h"
 #include "roster_rules/update_record.h"
-#include "roster_run.h"
+#include "roster_support/roster_run.h"
 #include "support/line_edit.h"
 
 namespace beditor::roster::test {

@@ -10,7 +10,7 @@
 #include "roster_rules/other_program_folder.h"
 #include "roster_rules/update_plan.h"
 #include "roster_rules/update_record.h"
-#include "roster_run.h"
+#include "roster_support/roster_run.h"
 #include "support/line_edit.h"
 
 namespace beditor::roster::test {
