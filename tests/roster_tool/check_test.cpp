@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/path_utf8.h"
-#include "roster_run.h"
+#include "roster_support/roster_run.h"
 
 namespace beditor::roster::test {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "core/csv.h"
 #include "core/path_utf8.h"
-#include "roster_run.h"
+#include "roster_support/roster_run.h"
 
 namespace beditor::roster::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/file_access.h"
 #include "core/path_utf8.h"
 #include "core/windows_1252.h"
-#include "roster_run.h"
+#include "roster_support/roster_run.h"
 #include "support/line_edit.h"
 #include "support/refusing_files.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/csv.h"
 #include "core/file_access.h"
-#include "roster_run.h"
+#include "roster_support/roster_run.h"
 #include "support/refusing_files.h"
 
 namespace beditor::roster::test {

@@ -5,7 +5,7 @@
 
 #include "beditor_version.h"
 #include "core/path_utf8.h"
-#include "roster_run.h"
+#include "roster_support/roster_run.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/path_utf8.h"
-#include "roster_run.h"
+#include "roster_support/roster_run.h"
 #include "support/line_edit.h"
 #include "support/zip_writing.h"
 

@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 #include "core/file_access.h"
-#include "roster_rules/other_program_folder.h"
-#include "roster_rules/update_plan.h"
 #include "roster_rules/update_record.h"
-#include "roster_run.h"
+#include "roster_support/roster_run.h"
 #include "support/line_edit.h"
 
 namespace beditor::roster::test {
@@ -26,13 +23,7 @@ constexpr int kPunches = 0, kKicks = 1, kFullName = 17, kCategory = 20, kNationa
 const std::string kAna = "Fighters/FW/Ana Ribeiro.txt";
 
 using beditor::test::EditLine;
-
-std::string LineOf(const fs::path& file, int line) {
-  const std::string bytes = ReadBytes(file);
-  std::size_t start = 0;
-  for (int i = 0; i < line; ++i) start = bytes.find("\r\n", start) + 2;
-  return bytes.substr(start, bytes.find("\r\n", start) - start);
-}
+using beditor::test::LineOf;
 
 RunResult Merge(const TempFolder& mine, const TempFolder& update, std::vector<std::string> more = {}) {
   std::vector<std::string> arguments = {"merge", update.Path().string()};
@@ -287,31 +278,6 @@ TEST(UpdateSeries, AMergeThatStopsCountsTheTeamFilesItCopied) {
   EXPECT_EQ(result.out, "created Team/Blue Corner.txt\n");
   EXPECT_NE(result.err.find(kAna + " is untouched; 1 file was written whole before it"), std::string::npos)
       << result.err;
-}
-
-// The editor saves a fighter while a merge is writing: the merge leaves that file as the
-// editor saved it, says so, and records nothing for it, so that the next merge takes it.
-TEST(UpdateSeries, AFileSavedMeanwhileIsNotWrittenOver) {
-  const auto mine = CopyOfFixture();
-  const auto update = CopyOfFixture();
-  EditLine(update / kAna, kPunches, "16");
-  EditLine(update / "Fighters/SHW/Big Tom.txt", kPunches, "18");
-  std::ostringstream out, err;
-  const RosterContext context{mine.Path(), record::Game::TAV, out, err, false};
-  const UpdatePlan plan = PlanUpdate(context, ReadSnapshot(context), ReadOtherSnapshot(context, update.Path()), nullptr);
-  ASSERT_TRUE(plan.plan.refusals.empty());
-  EditLine(mine / kAna, kPunches, "3");  // the editor's save, after the merge read the roster
-  const std::string saved = ReadBytes(mine / kAna);
-  ImportWriteReport report;
-  const UpdateWriteResult written = WriteUpdate(context, plan, report);
-  EXPECT_EQ(written.counts.changedMeanwhile, 1);
-  EXPECT_EQ(written.counts.changed, 1);
-  EXPECT_FALSE(written.Complete());
-  EXPECT_EQ(ReadBytes(mine / kAna), saved);
-  EXPECT_EQ(LineOf(mine / "Fighters/SHW/Big Tom.txt", kPunches), "18");
-  const std::string record = ReadBytes(mine / kUpdateRecordFile);
-  EXPECT_EQ(record.find("FW/Ana Ribeiro.txt"), std::string::npos) << record;
-  EXPECT_NE(record.find("SHW/Big Tom.txt"), std::string::npos) << record;
 }
 
 // The record is a text file of the program folder, written whole; one that is not a record

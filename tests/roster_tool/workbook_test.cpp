@@ -10,7 +10,7 @@
 #include "core/csv.h"
 #include "core/path_utf8.h"
 #include "core/windows_1252.h"
-#include "roster_run.h"
+#include "roster_support/roster_run.h"
 #include "roster_tool/formula_guard.h"
 #include "roster_workbook/workbook_columns.h"
 #include "roster_workbook/workbook_reader.h"

@@ -9,7 +9,7 @@
 
 #include "core/fighter_layout.h"
 #include "roster_rules/roster_columns.h"
-#include "roster_run.h"
+#include "roster_support/roster_run.h"
 #include "roster_window/roster_document.h"
 #include "roster_window/roster_table_model.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// A fighter file's bytes with one line replaced, as another program's save would leave them.
+// A fighter file's bytes with one line replaced, as another program's save would leave them,
+// and one line of a file read back.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,14 @@ inline std::string WithLine(const std::string& bytes, int line, std::string_view
 // The file with line `line` replaced, as WithLine replaces it.
 inline void EditLine(const std::filesystem::path& file, int line, std::string_view text) {
   WriteBytes(file, WithLine(ReadBytes(file), line, text));
+}
+
+// The text of line `line` (from 0) of the file, without its line end.
+inline std::string LineOf(const std::filesystem::path& file, int line) {
+  const std::string bytes = ReadBytes(file);
+  std::size_t start = 0;
+  for (int i = 0; i < line; ++i) start = bytes.find("\r\n", start) + 2;
+  return bytes.substr(start, bytes.find("\r\n", start) - start);
 }
 
 }  // namespace beditor::test

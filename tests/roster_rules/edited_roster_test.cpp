@@ -9,7 +9,7 @@
 #include "core/file_access.h"
 #include "roster_rules/edited_roster.h"
 #include "roster_rules/field_merge.h"
-#include "roster_run.h"
+#include "roster_support/roster_run.h"
 #include "support/line_edit.h"
 #include "support/temp_folder.h"
 

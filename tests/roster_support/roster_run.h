@@ -22,7 +22,7 @@ struct RunResult {
 // The fixture's file of expected output or CSV, by name.
 std::string FixtureFile(const std::string& name);
 
-// A temporary copy of tests/roster_tool/fixture/program_folder.
+// A temporary copy of the fixture's program folder (tests/roster_support/fixture/program_folder).
 TempFolder CopyOfFixture();
 
 // `beditor-roster --folder FOLDER ARGUMENTS...`.

@@ -1,4 +1,4 @@
-#include "roster_run.h"
+#include "roster_support/roster_run.h"
 
 #include <gtest/gtest.h>
 
