@@ -4,6 +4,7 @@
 #include "roster_tool/progress_line.h"
 #include "roster_rules/roster_check.h"
 #include "roster_rules/roster_files.h"
+#include "roster_tool/unlisted_output.h"
 
 namespace beditor::roster {
 
@@ -13,7 +14,7 @@ int RunCheck(const RosterContext& context, const std::vector<std::string>& names
   const auto& files = roster.files;
   RosterCheck check(context, std::move(lists), files.size());
   ProgressLine progress(context.err, context.showProgress, "check", files.size());
-  ReportUnlisted(roster, context.out);
+  ReportUnlisted(roster.unlisted, context.out);
   std::size_t errors = roster.unlisted.size();
   std::size_t warnings = 0;
   for (std::size_t i = 0; i < files.size(); ++i) {

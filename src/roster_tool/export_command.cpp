@@ -9,6 +9,7 @@
 #include "roster_tool/exported_fighters.h"
 #include "roster_rules/roster_columns.h"
 #include "roster_rules/roster_files.h"
+#include "roster_tool/unlisted_output.h"
 
 namespace beditor::roster {
 
@@ -16,7 +17,7 @@ int RunExport(const RosterContext& context, const ExportOptions& options) {
   if (ExportsWorkbook(options)) return RunWorkbookExport(context, options);
   const ChoiceLists lists = ChoiceLists::Read(context);
   const RosterFiles roster = ListRoster(context);
-  ReportUnlisted(roster, context.err);
+  ReportUnlisted(roster.unlisted, context.err);
   CsvOutput output(context, options.outputFile);
   std::ostream& out = output.Stream();
   out << kUtf8ByteOrderMark << WriteCsvRecord(ExportHeader(), options.separator);

@@ -1,9 +1,9 @@
 #include "roster_tool/merge_command.h"
 
 #include "roster_rules/quoted_text.h"
-#include "roster_rules/refusal_text.h"
 #include "roster_rules/update_plan.h"
 #include "roster_tool/plan_output.h"
+#include "roster_tool/refusal_text.h"
 #include "roster_tool/update_folders.h"
 
 namespace beditor::roster {

@@ -9,6 +9,7 @@
 #include "roster_rules/fighter_view.h"
 #include "roster_tool/progress_line.h"
 #include "roster_rules/roster_files.h"
+#include "roster_tool/unlisted_output.h"
 
 namespace beditor::roster {
 namespace {
@@ -27,7 +28,7 @@ std::string FileCell(const FighterFile& file) { return file.cell.empty() ? file.
 int RunRate(const RosterContext& context, const std::vector<std::string>& names, const RateOptions& options) {
   const RosterFiles roster = FilesToWorkOn(context, names);
   const auto& files = roster.files;
-  ReportUnlisted(roster, context.err);
+  ReportUnlisted(roster.unlisted, context.err);
   CsvOutput output(context, options.outputFile);
   std::ostream& out = output.Stream();
 
