@@ -1,6 +1,7 @@
 #include "roster_tool/check_command.h"
 
 #include "roster_rules/choice_lists.h"
+#include "roster_tool/exit_code.h"
 #include "roster_tool/progress_line.h"
 #include "roster_rules/roster_check.h"
 #include "roster_rules/roster_files.h"
@@ -8,11 +9,11 @@
 
 namespace beditor::roster {
 
-int RunCheck(const RosterContext& context, const std::vector<std::string>& names) {
-  ChoiceLists lists = ChoiceLists::Read(context);
-  const RosterFiles roster = FilesToWorkOn(context, names);
+int RunCheck(const ToolContext& context, const std::vector<std::string>& names) {
+  ChoiceLists lists = ChoiceLists::Read(context.roster);
+  const RosterFiles roster = FilesToWorkOn(context.roster, names);
   const auto& files = roster.files;
-  RosterCheck check(context, std::move(lists), files.size());
+  RosterCheck check(context.roster, std::move(lists), files.size());
   ProgressLine progress(context.err, context.showProgress, "check", files.size());
   ReportUnlisted(roster.unlisted, context.out);
   std::size_t errors = roster.unlisted.size();

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "roster_rules/roster_context.h"
+#include "roster_tool/tool_context.h"
 
 namespace beditor::roster {
 
-int RunCheck(const RosterContext& context, const std::vector<std::string>& files);
+int RunCheck(const ToolContext& context, const std::vector<std::string>& files);
 
 }  // namespace beditor::roster

@@ -10,13 +10,14 @@
 #include "roster_tool/check_command.h"
 #include "roster_tool/csv_output.h"
 #include "roster_tool/diff_command.h"
+#include "roster_tool/exit_code.h"
 #include "roster_tool/export_command.h"
 #include "roster_tool/import_command.h"
 #include "roster_tool/merge_command.h"
 #include "roster_tool/update_folders.h"
 #include "roster_rules/quoted_text.h"
 #include "roster_tool/rate_command.h"
-#include "roster_rules/roster_context.h"
+#include "roster_tool/tool_context.h"
 
 namespace beditor::roster {
 
@@ -109,14 +110,15 @@ int RunRosterTool(const std::vector<std::string>& arguments, const ToolStreams& 
   }
 
   std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  RosterContext context{folder.empty() ? ProgramFolder() : PathFromUtf8(folder), record::Game::TAV, streams.out,
-                        streams.err, streams.errIsTerminal && !quiet};
-  context.game = mode.empty() ? StartingGame(context.folder) : mode == "jex" ? record::Game::JEX : record::Game::TAV;
+  ToolContext context{{folder.empty() ? ProgramFolder() : PathFromUtf8(folder), record::Game::TAV}, streams.out,
+                      streams.err, streams.errIsTerminal && !quiet};
+  RosterContext& roster = context.roster;
+  roster.game = mode.empty() ? StartingGame(roster.folder) : mode == "jex" ? record::Game::JEX : record::Game::TAV;
 
   try {
     std::error_code error;
-    if (!std::filesystem::is_directory(context.folder, error))
-      throw UnreadableFolderError(Quoted(AbsolutePathText(context.folder)) + " is not a folder");
+    if (!std::filesystem::is_directory(roster.folder, error))
+      throw UnreadableFolderError(Quoted(AbsolutePathText(roster.folder)) + " is not a folder");
     if (check->parsed()) return RunCheck(context, files);
     if (rateCommand->parsed()) {
       rate.separator = SeparatorFromOption(rateSeparator);

@@ -4,6 +4,7 @@
 #include "roster_rules/choice_lists.h"
 #include "roster_rules/quoted_text.h"
 #include "roster_rules/roster_diff.h"
+#include "roster_tool/exit_code.h"
 #include "roster_tool/formula_guard.h"
 #include "roster_tool/update_folders.h"
 
@@ -88,11 +89,11 @@ std::string Summary(const RosterDiff& diff) {
 
 }  // namespace
 
-int RunDiff(const RosterContext& context, const DiffOptions& options) {
-  const auto other = OtherProgramFolder(context, options.otherFolder, "the folder to compare with,");
-  const RosterSnapshot mine = ReadSnapshot(context);
-  const RosterSnapshot theirs = ReadOtherRoster(context, other, "the folder to compare with,");
-  const RosterDiff diff = DiffRosters(mine, theirs, ChoiceLists::Read(context));
+int RunDiff(const ToolContext& context, const DiffOptions& options) {
+  const auto other = OtherProgramFolder(context.roster, options.otherFolder, "the folder to compare with,");
+  const RosterSnapshot mine = ReadSnapshot(context.roster);
+  const RosterSnapshot theirs = ReadOtherRoster(context.roster, other, "the folder to compare with,");
+  const RosterDiff diff = DiffRosters(mine, theirs, ChoiceLists::Read(context.roster));
   const auto lines = LinesOf(diff, mine, theirs);
   if (options.csv)
     PrintCsv(context.out, lines, options.separator);

@@ -3,6 +3,7 @@
 #include "core/csv.h"
 #include "roster_rules/choice_lists.h"
 #include "roster_tool/csv_output.h"
+#include "roster_tool/exit_code.h"
 #include "roster_tool/export_workbook.h"
 #include "roster_rules/fighter_view.h"
 #include "roster_tool/formula_guard.h"
@@ -13,10 +14,10 @@
 
 namespace beditor::roster {
 
-int RunExport(const RosterContext& context, const ExportOptions& options) {
+int RunExport(const ToolContext& context, const ExportOptions& options) {
   if (ExportsWorkbook(options)) return RunWorkbookExport(context, options);
-  const ChoiceLists lists = ChoiceLists::Read(context);
-  const RosterFiles roster = ListRoster(context);
+  const ChoiceLists lists = ChoiceLists::Read(context.roster);
+  const RosterFiles roster = ListRoster(context.roster);
   ReportUnlisted(roster.unlisted, context.err);
   CsvOutput output(context, options.outputFile);
   std::ostream& out = output.Stream();

@@ -3,7 +3,7 @@
 // export_workbook.h).
 #include <string>
 
-#include "roster_rules/roster_context.h"
+#include "roster_tool/tool_context.h"
 
 namespace beditor::roster {
 
@@ -13,6 +13,6 @@ struct ExportOptions {
   std::string format;  // "csv" or "xlsx"; empty: by the file name's ending
 };
 
-int RunExport(const RosterContext& context, const ExportOptions& options);
+int RunExport(const ToolContext& context, const ExportOptions& options);
 
 }  // namespace beditor::roster

@@ -3,6 +3,7 @@
 #include "core/file_access.h"
 #include "core/file_errors.h"
 #include "core/path_utf8.h"
+#include "roster_tool/exit_code.h"
 #include "roster_tool/import_csv.h"
 #include "roster_tool/import_workbook.h"
 #include "roster_workbook/workbook_reader.h"
@@ -13,7 +14,7 @@
 
 namespace beditor::roster {
 
-int RunImport(const RosterContext& context, const ImportOptions& options) {
+int RunImport(const ToolContext& context, const ImportOptions& options) {
   const std::filesystem::path path = PathFromUtf8(options.csvFile);
   std::error_code sizeError;
   // A workbook far larger than a roster's is refused unread.
@@ -48,7 +49,7 @@ int RunImport(const RosterContext& context, const ImportOptions& options) {
   std::vector<std::string> refusals = csv.refusals;
   ImportPlan plan;
   if (refusals.empty()) {
-    plan = PlanImport(context, csv.rows);
+    plan = PlanImport(context.roster, csv.rows);
     for (const Refusal& refusal : plan.refusals) refusals.push_back(CsvRefusalLine(csv, refusal));
   }
   if (!refusals.empty()) {

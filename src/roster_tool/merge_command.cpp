@@ -2,6 +2,7 @@
 
 #include "roster_rules/quoted_text.h"
 #include "roster_rules/update_plan.h"
+#include "roster_tool/exit_code.h"
 #include "roster_tool/plan_output.h"
 #include "roster_tool/refusal_text.h"
 #include "roster_tool/update_folders.h"
@@ -29,23 +30,23 @@ std::vector<std::string> TeamsOf(const std::vector<TeamFileCopy>& files) {
 
 }  // namespace
 
-int RunMerge(const RosterContext& context, const MergeOptions& options) {
-  const auto updateFolder = OtherProgramFolder(context, options.updateFolder, "the update");
+int RunMerge(const ToolContext& context, const MergeOptions& options) {
+  const auto updateFolder = OtherProgramFolder(context.roster, options.updateFolder, "the update");
   std::optional<UpdateBase> base;
   if (!options.baseFolder.empty()) {
-    const auto baseFolder = OtherProgramFolder(context, options.baseFolder, "the base");
+    const auto baseFolder = OtherProgramFolder(context.roster, options.baseFolder, "the base");
     // Against itself an update changes nothing: the run would take nothing and say so quietly.
     std::error_code error;
     if (std::filesystem::equivalent(baseFolder, updateFolder, error))
       throw OtherFolderError("the base " + Quoted(options.baseFolder) + " is the update itself: give the "
                                   "earlier version of the update as --base");
-    base = UpdateBase{ReadOtherRoster(context, baseFolder, "the base"), std::nullopt};
+    base = UpdateBase{ReadOtherRoster(context.roster, baseFolder, "the base"), std::nullopt};
   } else {
     // What each fighter took from the last update: the player's changes since are kept.
-    base = RecordedBase(context.folder);
+    base = RecordedBase(context.roster.folder);
   }
-  const RosterSnapshot mine = ReadSnapshot(context);
-  const RosterSnapshot update = ReadOtherRoster(context, updateFolder, "the update");
+  const RosterSnapshot mine = ReadSnapshot(context.roster);
+  const RosterSnapshot update = ReadOtherRoster(context.roster, updateFolder, "the update");
   // A folder that could not be listed would look like fighters removed or new: nothing is
   // planned on half a roster.
   bool unlisted = false;
@@ -65,7 +66,7 @@ int RunMerge(const RosterContext& context, const MergeOptions& options) {
     return kExitProblems;
   }
 
-  const UpdatePlan plan = PlanUpdate(context, mine, update, base ? &*base : nullptr);
+  const UpdatePlan plan = PlanUpdate(context.roster, mine, update, base ? &*base : nullptr);
   if (!plan.plan.refusals.empty()) {
     for (const Refusal& refusal : plan.plan.refusals)
       context.err << plan.rowFiles[static_cast<std::size_t>(refusal.row - 1)] << ": " << EnglishRefusal(refusal)
@@ -80,7 +81,7 @@ int RunMerge(const RosterContext& context, const MergeOptions& options) {
     return plan.conflicts.empty() ? kExitDone : kExitProblems;
   }
   PrintedReport report(context, plan.plan.rows.size(), "merge", "merged");
-  const UpdateWriteResult written = WriteUpdate(context, plan, report);
+  const UpdateWriteResult written = WriteUpdate(context.roster, plan, report);
   int code = report.Finished(written);
   if (written.recordNotWritten) {
     context.err << "error: " << kUpdateRecordFile << " was not written: " << *written.recordNotWritten

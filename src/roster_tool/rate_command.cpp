@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "roster_tool/csv_output.h"
 #include "roster_rules/fighter_view.h"
+#include "roster_tool/exit_code.h"
 #include "roster_tool/progress_line.h"
 #include "roster_rules/roster_files.h"
 #include "roster_tool/unlisted_output.h"
@@ -25,8 +26,8 @@ std::string FileCell(const FighterFile& file) { return file.cell.empty() ? file.
 
 }  // namespace
 
-int RunRate(const RosterContext& context, const std::vector<std::string>& names, const RateOptions& options) {
-  const RosterFiles roster = FilesToWorkOn(context, names);
+int RunRate(const ToolContext& context, const std::vector<std::string>& names, const RateOptions& options) {
+  const RosterFiles roster = FilesToWorkOn(context.roster, names);
   const auto& files = roster.files;
   ReportUnlisted(roster.unlisted, context.err);
   CsvOutput output(context, options.outputFile);
@@ -48,7 +49,7 @@ int RunRate(const RosterContext& context, const std::vector<std::string>& names,
 
   ProgressLine progress(context.err, context.showProgress, "rate", files.size());
   int refused = 0;
-  FighterReader reader(context);
+  FighterReader reader(context.roster);
   FighterView fighter;
   for (std::size_t i = 0; i < files.size(); ++i) {
     progress.Done(i);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 #include "core/file_access.h"
 #include "roster_rules/edited_roster.h"
@@ -42,7 +41,7 @@ constexpr int kNationalityLine = 24;
 
 class EditedRosterTest : public ::testing::Test {
  protected:
-  EditedRosterTest() : folder_(CopyOfFixture()), context_{folder_.Path(), record::Game::TAV, quiet_, quiet_, false} {
+  EditedRosterTest() : folder_(CopyOfFixture()), context_{folder_.Path(), record::Game::TAV} {
     roster_.StartLoad();
     roster_.LoadSome(std::chrono::steady_clock::time_point::max());
   }
@@ -65,7 +64,6 @@ class EditedRosterTest : public ::testing::Test {
   fs::path Ana() const { return folder_ / "Fighters/FW/Ana Ribeiro.txt"; }
 
   beditor::test::TempFolder folder_;
-  std::ostringstream quiet_;
   RosterContext context_;
   EditedRoster roster_{context_};
 };
@@ -110,8 +108,7 @@ TEST(EditedRoster, EditsMeetAFileChangedOnDiskFieldByField) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto folder = CopyOfFixture();
-    std::ostringstream quiet;
-    RosterContext context{folder.Path(), record::Game::TAV, quiet, quiet, false};
+    RosterContext context{folder.Path(), record::Game::TAV};
     EditedRoster roster(context);
     roster.StartLoad();
     roster.LoadSome(std::chrono::steady_clock::time_point::max());
