@@ -4,8 +4,10 @@
 #include "roster_rules/choice_lists.h"
 #include "roster_rules/quoted_text.h"
 #include "roster_rules/roster_diff.h"
+#include "roster_rules/update_preconditions.h"
 #include "roster_tool/exit_code.h"
 #include "roster_tool/formula_guard.h"
+#include "roster_tool/unlisted_output.h"
 #include "roster_tool/update_folders.h"
 
 namespace beditor::roster {
@@ -100,12 +102,11 @@ int RunDiff(const ToolContext& context, const DiffOptions& options) {
   else
     PrintText(context.out, lines);
   // Folders that could not be listed: their fighters are not compared.
-  for (const auto* roster : {&mine, &theirs})
-    for (const UnlistedFolder& folder : roster->unlisted)
-      context.err << (roster == &mine ? "" : "update: ") << folder.display << ": error: " << folder.message << '\n';
+  const auto unlisted = UnlistedFoldersOf(mine, theirs, nullptr);
+  ReportUnlisted(unlisted, context.err);
   // The last line of the listing; beside a table, a message.
   (options.csv ? context.err : context.out) << Summary(diff) << '\n';
-  if (!mine.unlisted.empty() || !theirs.unlisted.empty()) return kExitUsage;
+  if (!unlisted.empty()) return kExitUsage;
   return diff.Empty() ? kExitDone : kExitProblems;
 }
 

@@ -2,9 +2,11 @@
 
 #include "roster_rules/quoted_text.h"
 #include "roster_rules/update_plan.h"
+#include "roster_rules/update_preconditions.h"
 #include "roster_tool/exit_code.h"
 #include "roster_tool/plan_output.h"
 #include "roster_tool/refusal_text.h"
+#include "roster_tool/unlisted_output.h"
 #include "roster_tool/update_folders.h"
 
 namespace beditor::roster {
@@ -35,9 +37,7 @@ int RunMerge(const ToolContext& context, const MergeOptions& options) {
   std::optional<UpdateBase> base;
   if (!options.baseFolder.empty()) {
     const auto baseFolder = OtherProgramFolder(context.roster, options.baseFolder, "the base");
-    // Against itself an update changes nothing: the run would take nothing and say so quietly.
-    std::error_code error;
-    if (std::filesystem::equivalent(baseFolder, updateFolder, error))
+    if (BaseIsTheUpdate(baseFolder, updateFolder))
       throw OtherFolderError("the base " + Quoted(options.baseFolder) + " is the update itself: give the "
                                   "earlier version of the update as --base");
     base = UpdateBase{ReadOtherRoster(context.roster, baseFolder, "the base"), std::nullopt};
@@ -47,21 +47,9 @@ int RunMerge(const ToolContext& context, const MergeOptions& options) {
   }
   const RosterSnapshot mine = ReadSnapshot(context.roster);
   const RosterSnapshot update = ReadOtherRoster(context.roster, updateFolder, "the update");
-  // A folder that could not be listed would look like fighters removed or new: nothing is
-  // planned on half a roster.
-  bool unlisted = false;
-  for (const auto& [roster, name] : {std::pair{&mine, ""}, std::pair{&update, "update: "}}) {
-    for (const UnlistedFolder& folder : roster->unlisted) {
-      context.err << name << folder.display << ": error: " << folder.message << '\n';
-      unlisted = true;
-    }
-  }
-  if (base && !base->update.unlisted.empty()) {
-    for (const UnlistedFolder& folder : base->update.unlisted)
-      context.err << "base: " << folder.display << ": error: " << folder.message << '\n';
-    unlisted = true;
-  }
-  if (unlisted) {
+  const auto unlisted = UnlistedFoldersOf(mine, update, base ? &*base : nullptr);
+  if (!unlisted.empty()) {
+    ReportUnlisted(unlisted, context.err);
     context.err << "merge refused: a folder could not be listed; nothing was written\n";
     return kExitProblems;
   }
