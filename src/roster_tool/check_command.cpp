@@ -35,4 +35,24 @@ int RunCheck(const ToolContext& context, const std::vector<std::string>& names) 
   return errors > 0 ? kExitProblems : kExitDone;
 }
 
+namespace {
+
+class CheckCommand : public ToolCommand {
+ public:
+  CommandDeclaration Declare() override {
+    return {"check",
+            "PATH:LINE: error|warning: message for what the editor would refuse, clamp or pad, misplaced "
+            "fighters, missing team files and repeated fighters (exit code 1 on errors)",
+            {{.names = "FILE", .help = "Fighter files (default: every Fighters/*/*.txt)", .value = &files_}}};
+  }
+  int Run(const ToolContext& context) override { return RunCheck(context, files_); }
+
+ private:
+  std::vector<std::string> files_;
+};
+
+}  // namespace
+
+std::unique_ptr<ToolCommand> MakeCheckCommand() { return std::make_unique<CheckCommand>(); }
+
 }  // namespace beditor::roster

@@ -5,6 +5,7 @@
 #include "roster_rules/quoted_text.h"
 #include "roster_rules/roster_diff.h"
 #include "roster_rules/update_preconditions.h"
+#include "roster_tool/csv_output.h"
 #include "roster_tool/exit_code.h"
 #include "roster_tool/formula_guard.h"
 #include "roster_tool/unlisted_output.h"
@@ -109,5 +110,36 @@ int RunDiff(const ToolContext& context, const DiffOptions& options) {
   if (!unlisted.empty()) return kExitUsage;
   return diff.Empty() ? kExitDone : kExitProblems;
 }
+
+namespace {
+
+class DiffCommand : public ToolCommand {
+ public:
+  CommandDeclaration Declare() override {
+    return {"diff",
+            "What another program folder's roster (a roster update) would change in this one: new fighters, "
+            "fighters only here, moved ones, and each field that differs (exit code 0: the same, 1: they differ)",
+            {{.names = "OTHER_FOLDER",
+              .help = "The other program folder, or the .zip of one that a roster maker published",
+              .value = &options_.otherFolder,
+              .required = true},
+             {.names = "--csv", .help = "A CSV table instead of lines", .value = &options_.csv},
+             {.names = "--separator", .help = "CSV separator", .value = &separator_, .allowed = {",", ";"}}}};
+  }
+  int Run(const ToolContext& context) override {
+    options_.separator = SeparatorFromOption(separator_);
+    return RunDiff(context, options_);
+  }
+  // 1 means the rosters differ: any failure is trouble.
+  int ErrorCode() const override { return kExitUsage; }
+
+ private:
+  DiffOptions options_;
+  std::string separator_ = ",";
+};
+
+}  // namespace
+
+std::unique_ptr<ToolCommand> MakeDiffCommand() { return std::make_unique<DiffCommand>(); }
 
 }  // namespace beditor::roster

@@ -52,4 +52,38 @@ int RunExport(const ToolContext& context, const ExportOptions& options) {
   return unreadable > 0 || !roster.unlisted.empty() ? kExitProblems : kExitDone;
 }
 
+namespace {
+
+class ExportCommand : public ToolCommand {
+ public:
+  CommandDeclaration Declare() override {
+    return {"export",
+            "One CSV row per fighter (UTF-8 with a byte-order mark), or one sheet row of a workbook (.xlsx), in "
+            "weight-list order, then by file name",
+            {{.names = "-o,--output",
+              .help = "Write to this file instead of standard output (a name ending in .xlsx: a workbook)",
+              .value = &options_.outputFile},
+             {.names = "--format",
+              .help = "csv, or xlsx for a spreadsheet workbook with typed cells (default: by the file name's ending)",
+              .value = &options_.format,
+              .allowed = {"csv", "xlsx"}},
+             {.names = "--separator",
+              .help = "\";\" for spreadsheets that use a comma as their decimal separator",
+              .value = &separator_,
+              .allowed = {",", ";"}}}};
+  }
+  int Run(const ToolContext& context) override {
+    options_.separator = SeparatorFromOption(separator_);
+    return RunExport(context, options_);
+  }
+
+ private:
+  ExportOptions options_;
+  std::string separator_ = ",";
+};
+
+}  // namespace
+
+std::unique_ptr<ToolCommand> MakeExportCommand() { return std::make_unique<ExportCommand>(); }
+
 }  // namespace beditor::roster

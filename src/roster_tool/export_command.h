@@ -3,7 +3,7 @@
 // export_workbook.h).
 #include <string>
 
-#include "roster_tool/tool_context.h"
+#include "roster_tool/tool_command.h"
 
 namespace beditor::roster {
 
@@ -14,5 +14,8 @@ struct ExportOptions {
 };
 
 int RunExport(const ToolContext& context, const ExportOptions& options);
+
+// `export` and its options, for the command line.
+std::unique_ptr<ToolCommand> MakeExportCommand();
 
 }  // namespace beditor::roster

@@ -67,4 +67,31 @@ int RunImport(const ToolContext& context, const ImportOptions& options) {
   return ApplyImport(context, plan);
 }
 
+namespace {
+
+class ImportCommand : public ToolCommand {
+ public:
+  CommandDeclaration Declare() override {
+    return {"import",
+            "Writes an exported, edited CSV file or workbook (.xlsx) back into the fighter files, once every row "
+            "passed its checks "
+            "(exit code 1 when the file is refused or a write fails)",
+            {{.names = "FILE",
+              .help = "The CSV file, or a workbook (.xlsx): its first sheet",
+              .value = &options_.csvFile,
+              .required = true},
+             {.names = "--dry-run",
+              .help = "Show what would change, field by field; write nothing",
+              .value = &options_.dryRun}}};
+  }
+  int Run(const ToolContext& context) override { return RunImport(context, options_); }
+
+ private:
+  ImportOptions options_;
+};
+
+}  // namespace
+
+std::unique_ptr<ToolCommand> MakeImportCommand() { return std::make_unique<ImportCommand>(); }
+
 }  // namespace beditor::roster

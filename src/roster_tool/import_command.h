@@ -3,7 +3,7 @@
 // it, back into the fighter files.
 #include <string>
 
-#include "roster_tool/tool_context.h"
+#include "roster_tool/tool_command.h"
 
 namespace beditor::roster {
 
@@ -13,5 +13,8 @@ struct ImportOptions {
 };
 
 int RunImport(const ToolContext& context, const ImportOptions& options);
+
+// `import` and its options, for the command line.
+std::unique_ptr<ToolCommand> MakeImportCommand();
 
 }  // namespace beditor::roster

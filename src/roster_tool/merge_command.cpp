@@ -85,4 +85,37 @@ int RunMerge(const ToolContext& context, const MergeOptions& options) {
   return code;
 }
 
+namespace {
+
+class MergeCommand : public ToolCommand {
+ public:
+  CommandDeclaration Declare() override {
+    return {"merge",
+            "Takes a roster update (another program folder, or the .zip its maker published) into this one: "
+            "its fighters matched by place or Sherdog ID, new ones created, moved ones moved, nothing deleted. "
+            "What each fighter took is recorded in \"Last update.txt\", and the next merge keeps what you "
+            "changed since (exit code 1 on a conflict, a refusal or a failed write)",
+            {{.names = "UPDATE",
+              .help = "The update: its program folder, or its .zip",
+              .value = &options_.updateFolder,
+              .required = true},
+             {.names = "--base",
+              .help = "The earlier version of the same update (folder or .zip), taken before, in place of the "
+                      "record of the last update: a field changed here since then keeps this folder's value, "
+                      "one changed on both sides is a conflict",
+              .value = &options_.baseFolder},
+             {.names = "--dry-run",
+              .help = "Show what would change, field by field; write nothing",
+              .value = &options_.dryRun}}};
+  }
+  int Run(const ToolContext& context) override { return RunMerge(context, options_); }
+
+ private:
+  MergeOptions options_;
+};
+
+}  // namespace
+
+std::unique_ptr<ToolCommand> MakeMergeCommand() { return std::make_unique<MergeCommand>(); }
+
 }  // namespace beditor::roster

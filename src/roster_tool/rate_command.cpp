@@ -87,4 +87,33 @@ int RunRate(const ToolContext& context, const std::vector<std::string>& names, c
   return refused > 0 || !roster.unlisted.empty() ? kExitProblems : kExitDone;
 }
 
+namespace {
+
+class RateCommand : public ToolCommand {
+ public:
+  CommandDeclaration Declare() override {
+    return {"rate",
+            "The evaluation's six ratings of each fighter",
+            {{.names = "FILE", .help = "Fighter files (default: every Fighters/*/*.txt)", .value = &files_},
+             {.names = "--csv", .help = "CSV instead of an aligned table", .value = &options_.csv},
+             {.names = "--separator", .help = "CSV separator", .value = &separator_, .allowed = {",", ";"}},
+             {.names = "-o,--output",
+              .help = "Write to this file instead of standard output",
+              .value = &options_.outputFile}}};
+  }
+  int Run(const ToolContext& context) override {
+    options_.separator = SeparatorFromOption(separator_);
+    return RunRate(context, files_, options_);
+  }
+
+ private:
+  std::vector<std::string> files_;
+  RateOptions options_;
+  std::string separator_ = ",";
+};
+
+}  // namespace
+
+std::unique_ptr<ToolCommand> MakeRateCommand() { return std::make_unique<RateCommand>(); }
+
 }  // namespace beditor::roster

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "roster_tool/tool_context.h"
+#include "roster_tool/tool_command.h"
 
 namespace beditor::roster {
 
@@ -14,5 +14,8 @@ struct RateOptions {
 };
 
 int RunRate(const ToolContext& context, const std::vector<std::string>& files, const RateOptions& options);
+
+// `rate` and its options, for the command line.
+std::unique_ptr<ToolCommand> MakeRateCommand();
 
 }  // namespace beditor::roster
