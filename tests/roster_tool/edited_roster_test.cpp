@@ -277,6 +277,21 @@ TEST_F(EditedRosterTest, AnUpdateIsShownAsEditsAndItsSaveWritesWhatMergeWrites) 
 // Refused over the player's unsaved edits and on no update folder; each of a shown update's
 // fighters can be taken back (as the window's "Keep mine" does), the whole update too (as its
 // undo does), and a rename no edit can make is named, not dropped.
+// As merge refuses it: an update with a folder that could not be listed is not shown, and the
+// folder is named as the update's.
+TEST_F(EditedRosterTest, AnUpdateWithAFolderThatCouldNotBeListedIsNotShown) {
+  const auto update = CopyOfFixture();
+  MakeSimpleUpdate(update.Path());
+  fs::copy_file(update / "Fighters/FW/Ana Ribeiro.txt", update / "Fighters/FW/Pe\xF1" "a.txt");
+  fs::copy_file(update / "Fighters/FW/Ana Ribeiro.txt", update / "Fighters/FW/Pe\xC3\xB1" "a.txt");
+  const ShownUpdate shown = roster_.ShowUpdate(update.Path());
+  EXPECT_EQ(shown.refused, ShownUpdate::Refused::Unlisted);
+  ASSERT_EQ(shown.unlisted.size(), 1u);
+  EXPECT_EQ(shown.unlisted[0].roster, UpdateRoster::Update);
+  EXPECT_EQ(shown.unlisted[0].folder.display, "Fighters/FW");
+  EXPECT_FALSE(roster_.HasUnsavedEdits());
+}
+
 TEST_F(EditedRosterTest, AnUpdateWaitsForSavedEditsAndEachOfItsPartsCanBeTakenBack) {
   const auto update = CopyOfFixture();
   MakeSimpleUpdate(update.Path());
