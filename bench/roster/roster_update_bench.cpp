@@ -103,8 +103,7 @@ void RegisterUpdateBenchmarks() {
     }
   })->Iterations(3);
   AddBenchmark("Update/merge, its record alone", [](benchmark::State& state) {
-    std::ostringstream none;
-    const roster::RosterContext context{Roster(kFighters).folder, record::Game::TAV, none, none, false};
+    const roster::RosterContext context{Roster(kFighters).folder, record::Game::TAV};
     const roster::RosterSnapshot mine = roster::ReadSnapshot(context);
     const roster::RosterSnapshot update = roster::ReadOtherSnapshot(context, RosterUpdate());
     const roster::UpdatePlan plan = roster::PlanUpdate(context, mine, update, nullptr);

@@ -5,6 +5,7 @@
 #include "roster_rules/edited_roster.h"
 #include "roster_rules/roster_snapshot.h"
 #include "roster_rules/update_plan.h"
+#include "roster_rules/update_preconditions.h"
 
 namespace beditor::roster {
 
@@ -188,8 +189,7 @@ ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
     Recheck();
     return shown;
   }
-  for (const auto& [roster, inUpdate] : {std::pair<const RosterSnapshot*, bool>{&mine, false}, {&update, true}})
-    for (const UnlistedFolder& unlisted : roster->unlisted) shown.unlisted.push_back({unlisted, inUpdate});
+  shown.unlisted = UnlistedFoldersOf(mine, update, base ? &*base : nullptr);
   if (!shown.unlisted.empty()) {
     shown.refused = ShownUpdate::Refused::Unlisted;
     Recheck();

@@ -15,7 +15,7 @@ OtherFolderProblem CheckOtherFolder(const RosterContext& mine, const std::filesy
 
 RosterSnapshot ReadOtherSnapshot(const RosterContext& mine, const std::filesystem::path& folder) {
   if (IsUpdateArchive(folder)) return ReadUpdateArchive(folder, mine.game);
-  const RosterContext other{folder, mine.game, mine.out, mine.err, false};
+  const RosterContext other{folder, mine.game};
   return ReadSnapshot(other, true);
 }
 

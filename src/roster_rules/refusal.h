@@ -1,7 +1,7 @@
 #pragma once
 // Why the roster's rules refuse a cell or a row of an import, as data: the row, the field, the
 // kind and the values a sentence needs. Each program words it itself: the tool in English for
-// scripts (refusal_text.h), the window in the player's language.
+// scripts (roster_tool/refusal_text.h), the window in the player's language.
 #include <optional>
 #include <string>
 

@@ -194,11 +194,6 @@ RosterFiles FilesToWorkOn(const RosterContext& context, const std::vector<std::s
   return names.empty() ? ListRoster(context) : RosterFiles{NamedFiles(context, names), {}};
 }
 
-void ReportUnlisted(const RosterFiles& roster, std::ostream& out) {
-  for (const UnlistedFolder& folder : roster.unlisted)
-    out << folder.display << ": error: " << folder.message << '\n';
-}
-
 FighterFile FileFromCell(const std::string& cell) {
   FighterFile file;
   file.cell = cell;

@@ -3,7 +3,6 @@
 // in its messages.
 #include <filesystem>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,9 +62,6 @@ std::vector<FighterFile> NamedFiles(const RosterContext& context, const std::vec
 
 // The files a command works on: those named, or the whole roster.
 RosterFiles FilesToWorkOn(const RosterContext& context, const std::vector<std::string>& names);
-
-// Reports each folder that could not be listed, as "Fighters/LW: error: Cannot list folder ..."
-void ReportUnlisted(const RosterFiles& roster, std::ostream& out);
 
 // The file a CSV file cell names, below Fighters/.
 FighterFile FileFromCell(const std::string& cell);

@@ -11,6 +11,7 @@
 #include "roster_rules/roster_row.h"
 #include "roster_rules/roster_step.h"
 #include "roster_rules/update_archive.h"
+#include "roster_rules/update_preconditions.h"
 
 namespace beditor::roster {
 
@@ -31,11 +32,7 @@ struct ShownUpdate {
   std::string archiveEntry;       // the zip's entry it is about, if any
   std::string archiveSystemText;  // why the zip could not be read, as the system says it
   std::string problem;            // in English, as the tool says it
-  struct Unlisted {
-    UnlistedFolder folder;
-    bool inUpdate = false;
-  };
-  std::vector<Unlisted> unlisted;
+  std::vector<UnlistedRosterFolder> unlisted;
   std::vector<Refusal> refusals;  // their rows number refusalFiles from 1
   std::vector<std::string> refusalFiles;
 

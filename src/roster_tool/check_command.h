@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "roster_rules/roster_context.h"
+#include "roster_tool/tool_command.h"
 
 namespace beditor::roster {
 
-int RunCheck(const RosterContext& context, const std::vector<std::string>& files);
+int RunCheck(const ToolContext& context, const std::vector<std::string>& files);
+
+// `check` and its options, for the command line.
+std::unique_ptr<ToolCommand> MakeCheckCommand();
 
 }  // namespace beditor::roster

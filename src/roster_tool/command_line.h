@@ -1,5 +1,6 @@
 #pragma once
-// The roster tool's command line: options, subcommands, help, and the exit code.
+// The roster tool's command line: the options every command shares, help and version, the
+// command named (each declares its own options: tool_command.h), and the exit code.
 #include <ostream>
 #include <string>
 #include <vector>

@@ -10,10 +10,10 @@
 
 namespace beditor::roster {
 
-CsvOutput::CsvOutput(const RosterContext& context, const std::string& fileName)
+CsvOutput::CsvOutput(const ToolContext& context, const std::string& fileName)
     : out_(context.out), fileName_(fileName) {
   if (fileName.empty()) return;
-  CheckExportTarget(context.folder, PathFromUtf8(fileName));
+  CheckExportTarget(context.roster.folder, PathFromUtf8(fileName));
   file_.emplace(std::ios::out | std::ios::binary);
 }
 

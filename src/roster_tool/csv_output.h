@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "roster_rules/roster_context.h"
+#include "roster_tool/tool_context.h"
 
 namespace beditor::roster {
 
@@ -16,7 +16,7 @@ class CsvOutput {
  public:
   // An empty name is standard output. Throws BEditorError for a file no export may replace
   // (CheckExportTarget).
-  CsvOutput(const RosterContext& context, const std::string& fileName);
+  CsvOutput(const ToolContext& context, const std::string& fileName);
   std::ostream& Stream() { return file_ ? *file_ : out_; }
   // A file named is replaced whole, as a fighter file is saved: a failure leaves the former
   // file as it was. Throws BEditorError when not everything could be written.

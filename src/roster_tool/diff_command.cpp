@@ -4,7 +4,11 @@
 #include "roster_rules/choice_lists.h"
 #include "roster_rules/quoted_text.h"
 #include "roster_rules/roster_diff.h"
+#include "roster_rules/update_preconditions.h"
+#include "roster_tool/csv_output.h"
+#include "roster_tool/exit_code.h"
 #include "roster_tool/formula_guard.h"
+#include "roster_tool/unlisted_output.h"
 #include "roster_tool/update_folders.h"
 
 namespace beditor::roster {
@@ -88,24 +92,54 @@ std::string Summary(const RosterDiff& diff) {
 
 }  // namespace
 
-int RunDiff(const RosterContext& context, const DiffOptions& options) {
-  const auto other = OtherProgramFolder(context, options.otherFolder, "the folder to compare with,");
-  const RosterSnapshot mine = ReadSnapshot(context);
-  const RosterSnapshot theirs = ReadOtherRoster(context, other, "the folder to compare with,");
-  const RosterDiff diff = DiffRosters(mine, theirs, ChoiceLists::Read(context));
+int RunDiff(const ToolContext& context, const DiffOptions& options) {
+  const auto other = OtherProgramFolder(context.roster, options.otherFolder, "the folder to compare with,");
+  const RosterSnapshot mine = ReadSnapshot(context.roster);
+  const RosterSnapshot theirs = ReadOtherRoster(context.roster, other, "the folder to compare with,");
+  const RosterDiff diff = DiffRosters(mine, theirs, ChoiceLists::Read(context.roster));
   const auto lines = LinesOf(diff, mine, theirs);
   if (options.csv)
     PrintCsv(context.out, lines, options.separator);
   else
     PrintText(context.out, lines);
   // Folders that could not be listed: their fighters are not compared.
-  for (const auto* roster : {&mine, &theirs})
-    for (const UnlistedFolder& folder : roster->unlisted)
-      context.err << (roster == &mine ? "" : "update: ") << folder.display << ": error: " << folder.message << '\n';
+  const auto unlisted = UnlistedFoldersOf(mine, theirs, nullptr);
+  ReportUnlisted(unlisted, context.err);
   // The last line of the listing; beside a table, a message.
   (options.csv ? context.err : context.out) << Summary(diff) << '\n';
-  if (!mine.unlisted.empty() || !theirs.unlisted.empty()) return kExitUsage;
+  if (!unlisted.empty()) return kExitUsage;
   return diff.Empty() ? kExitDone : kExitProblems;
 }
+
+namespace {
+
+class DiffCommand : public ToolCommand {
+ public:
+  CommandDeclaration Declare() override {
+    return {"diff",
+            "What another program folder's roster (a roster update) would change in this one: new fighters, "
+            "fighters only here, moved ones, and each field that differs (exit code 0: the same, 1: they differ)",
+            {{.names = "OTHER_FOLDER",
+              .help = "The other program folder, or the .zip of one that a roster maker published",
+              .value = &options_.otherFolder,
+              .required = true},
+             {.names = "--csv", .help = "A CSV table instead of lines", .value = &options_.csv},
+             {.names = "--separator", .help = "CSV separator", .value = &separator_, .allowed = {",", ";"}}}};
+  }
+  int Run(const ToolContext& context) override {
+    options_.separator = SeparatorFromOption(separator_);
+    return RunDiff(context, options_);
+  }
+  // 1 means the rosters differ: any failure is trouble.
+  int ErrorCode() const override { return kExitUsage; }
+
+ private:
+  DiffOptions options_;
+  std::string separator_ = ",";
+};
+
+}  // namespace
+
+std::unique_ptr<ToolCommand> MakeDiffCommand() { return std::make_unique<DiffCommand>(); }
 
 }  // namespace beditor::roster

@@ -3,7 +3,7 @@
 // change in this one, fighter by fighter, in the words and column names of `export`.
 #include <string>
 
-#include "roster_rules/roster_context.h"
+#include "roster_tool/tool_command.h"
 
 namespace beditor::roster {
 
@@ -14,6 +14,9 @@ struct DiffOptions {
 };
 
 // 0 when the rosters hold the same, 1 when they differ, 2 for trouble (as diff has them).
-int RunDiff(const RosterContext& context, const DiffOptions& options);
+int RunDiff(const ToolContext& context, const DiffOptions& options);
+
+// `diff` and its options, for the command line.
+std::unique_ptr<ToolCommand> MakeDiffCommand();
 
 }  // namespace beditor::roster

@@ -3,20 +3,22 @@
 #include "core/csv.h"
 #include "roster_rules/choice_lists.h"
 #include "roster_tool/csv_output.h"
+#include "roster_tool/exit_code.h"
 #include "roster_tool/export_workbook.h"
 #include "roster_rules/fighter_view.h"
 #include "roster_tool/formula_guard.h"
 #include "roster_tool/exported_fighters.h"
 #include "roster_rules/roster_columns.h"
 #include "roster_rules/roster_files.h"
+#include "roster_tool/unlisted_output.h"
 
 namespace beditor::roster {
 
-int RunExport(const RosterContext& context, const ExportOptions& options) {
+int RunExport(const ToolContext& context, const ExportOptions& options) {
   if (ExportsWorkbook(options)) return RunWorkbookExport(context, options);
-  const ChoiceLists lists = ChoiceLists::Read(context);
-  const RosterFiles roster = ListRoster(context);
-  ReportUnlisted(roster, context.err);
+  const ChoiceLists lists = ChoiceLists::Read(context.roster);
+  const RosterFiles roster = ListRoster(context.roster);
+  ReportUnlisted(roster.unlisted, context.err);
   CsvOutput output(context, options.outputFile);
   std::ostream& out = output.Stream();
   out << kUtf8ByteOrderMark << WriteCsvRecord(ExportHeader(), options.separator);
@@ -49,5 +51,39 @@ int RunExport(const RosterContext& context, const ExportOptions& options) {
   output.Finish();
   return unreadable > 0 || !roster.unlisted.empty() ? kExitProblems : kExitDone;
 }
+
+namespace {
+
+class ExportCommand : public ToolCommand {
+ public:
+  CommandDeclaration Declare() override {
+    return {"export",
+            "One CSV row per fighter (UTF-8 with a byte-order mark), or one sheet row of a workbook (.xlsx), in "
+            "weight-list order, then by file name",
+            {{.names = "-o,--output",
+              .help = "Write to this file instead of standard output (a name ending in .xlsx: a workbook)",
+              .value = &options_.outputFile},
+             {.names = "--format",
+              .help = "csv, or xlsx for a spreadsheet workbook with typed cells (default: by the file name's ending)",
+              .value = &options_.format,
+              .allowed = {"csv", "xlsx"}},
+             {.names = "--separator",
+              .help = "\";\" for spreadsheets that use a comma as their decimal separator",
+              .value = &separator_,
+              .allowed = {",", ";"}}}};
+  }
+  int Run(const ToolContext& context) override {
+    options_.separator = SeparatorFromOption(separator_);
+    return RunExport(context, options_);
+  }
+
+ private:
+  ExportOptions options_;
+  std::string separator_ = ",";
+};
+
+}  // namespace
+
+std::unique_ptr<ToolCommand> MakeExportCommand() { return std::make_unique<ExportCommand>(); }
 
 }  // namespace beditor::roster

@@ -3,7 +3,7 @@
 // export_workbook.h).
 #include <string>
 
-#include "roster_rules/roster_context.h"
+#include "roster_tool/tool_command.h"
 
 namespace beditor::roster {
 
@@ -13,6 +13,9 @@ struct ExportOptions {
   std::string format;  // "csv" or "xlsx"; empty: by the file name's ending
 };
 
-int RunExport(const RosterContext& context, const ExportOptions& options);
+int RunExport(const ToolContext& context, const ExportOptions& options);
+
+// `export` and its options, for the command line.
+std::unique_ptr<ToolCommand> MakeExportCommand();
 
 }  // namespace beditor::roster

@@ -7,6 +7,8 @@
 #include "roster_rules/fighter_view.h"
 #include "roster_rules/roster_columns.h"
 #include "roster_rules/roster_files.h"
+#include "roster_tool/exit_code.h"
+#include "roster_tool/unlisted_output.h"
 #include "roster_tool/exported_fighters.h"
 #include "roster_workbook/workbook_writer.h"
 
@@ -17,11 +19,11 @@ bool ExportsWorkbook(const ExportOptions& options) {
   return EndsInAnyCase(PathFromUtf8(options.outputFile).native(), ".xlsx");
 }
 
-int RunWorkbookExport(const RosterContext& context, const ExportOptions& options) {
-  if (!options.outputFile.empty()) CheckExportTarget(context.folder, PathFromUtf8(options.outputFile));
-  const ChoiceLists lists = ChoiceLists::Read(context);
-  const RosterFiles roster = ListRoster(context);
-  ReportUnlisted(roster, context.err);
+int RunWorkbookExport(const ToolContext& context, const ExportOptions& options) {
+  if (!options.outputFile.empty()) CheckExportTarget(context.roster.folder, PathFromUtf8(options.outputFile));
+  const ChoiceLists lists = ChoiceLists::Read(context.roster);
+  const RosterFiles roster = ListRoster(context.roster);
+  ReportUnlisted(roster.unlisted, context.err);
   RosterWorkbookWriter workbook;
 
   // The files are read ahead on a thread of their own: the workbook's rows cost about as much

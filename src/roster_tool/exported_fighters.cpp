@@ -77,12 +77,12 @@ class BatchQueue {
 }  // namespace
 
 int ForEachExportedFighter(
-    const RosterContext& context, const RosterFiles& roster, const ChoiceLists& lists,
+    const ToolContext& context, const RosterFiles& roster, const ChoiceLists& lists,
     const std::function<void(const FighterFile& file, const FighterView& fighter, const FieldCellViews& cells)>& each) {
   const auto& files = roster.files;
   ProgressLine progress(context.err, context.showProgress, "export", files.size());
   int unreadable = 0;
-  FighterReader reader(context);
+  FighterReader reader(context.roster);
   FighterView fighter;
   FieldCells converted;
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -101,7 +101,7 @@ int ForEachExportedFighter(
   return unreadable;
 }
 
-int ForEachExportedRowReadAhead(const RosterContext& context, const RosterFiles& roster, const ChoiceLists& lists,
+int ForEachExportedRowReadAhead(const ToolContext& context, const RosterFiles& roster, const ChoiceLists& lists,
                                 const std::function<void(const ExportedRow& row)>& each) {
   BatchQueue queue;
   int unreadable = 0;

@@ -9,7 +9,7 @@
 
 #include "roster_rules/choice_lists.h"
 #include "roster_rules/fighter_view.h"
-#include "roster_rules/roster_context.h"
+#include "roster_tool/tool_context.h"
 #include "roster_rules/roster_files.h"
 
 namespace beditor::roster {
@@ -18,7 +18,7 @@ namespace beditor::roster {
 // (valid during the call), a progress line on a terminal between them. The count of files
 // left out.
 int ForEachExportedFighter(
-    const RosterContext& context, const RosterFiles& roster, const ChoiceLists& lists,
+    const ToolContext& context, const RosterFiles& roster, const ChoiceLists& lists,
     const std::function<void(const FighterFile& file, const FighterView& fighter, const FieldCellViews& cells)>& each);
 
 // A readable fighter's row as export writes it: its file, its field cells and its ratings
@@ -33,7 +33,7 @@ struct ExportedRow {
 // the caller's: for a format whose writing costs as much as the reading (a workbook), the two
 // overlap. An exception from either side stops both and is thrown here. The count of files
 // left out.
-int ForEachExportedRowReadAhead(const RosterContext& context, const RosterFiles& roster, const ChoiceLists& lists,
+int ForEachExportedRowReadAhead(const ToolContext& context, const RosterFiles& roster, const ChoiceLists& lists,
                                 const std::function<void(const ExportedRow& row)>& each);
 
 }  // namespace beditor::roster

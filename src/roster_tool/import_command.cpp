@@ -3,6 +3,7 @@
 #include "core/file_access.h"
 #include "core/file_errors.h"
 #include "core/path_utf8.h"
+#include "roster_tool/exit_code.h"
 #include "roster_tool/import_csv.h"
 #include "roster_tool/import_workbook.h"
 #include "roster_workbook/workbook_reader.h"
@@ -13,7 +14,7 @@
 
 namespace beditor::roster {
 
-int RunImport(const RosterContext& context, const ImportOptions& options) {
+int RunImport(const ToolContext& context, const ImportOptions& options) {
   const std::filesystem::path path = PathFromUtf8(options.csvFile);
   std::error_code sizeError;
   // A workbook far larger than a roster's is refused unread.
@@ -48,7 +49,7 @@ int RunImport(const RosterContext& context, const ImportOptions& options) {
   std::vector<std::string> refusals = csv.refusals;
   ImportPlan plan;
   if (refusals.empty()) {
-    plan = PlanImport(context, csv.rows);
+    plan = PlanImport(context.roster, csv.rows);
     for (const Refusal& refusal : plan.refusals) refusals.push_back(CsvRefusalLine(csv, refusal));
   }
   if (!refusals.empty()) {
@@ -65,5 +66,32 @@ int RunImport(const RosterContext& context, const ImportOptions& options) {
   }
   return ApplyImport(context, plan);
 }
+
+namespace {
+
+class ImportCommand : public ToolCommand {
+ public:
+  CommandDeclaration Declare() override {
+    return {"import",
+            "Writes an exported, edited CSV file or workbook (.xlsx) back into the fighter files, once every row "
+            "passed its checks "
+            "(exit code 1 when the file is refused or a write fails)",
+            {{.names = "FILE",
+              .help = "The CSV file, or a workbook (.xlsx): its first sheet",
+              .value = &options_.csvFile,
+              .required = true},
+             {.names = "--dry-run",
+              .help = "Show what would change, field by field; write nothing",
+              .value = &options_.dryRun}}};
+  }
+  int Run(const ToolContext& context) override { return RunImport(context, options_); }
+
+ private:
+  ImportOptions options_;
+};
+
+}  // namespace
+
+std::unique_ptr<ToolCommand> MakeImportCommand() { return std::make_unique<ImportCommand>(); }
 
 }  // namespace beditor::roster

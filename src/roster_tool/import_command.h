@@ -3,7 +3,7 @@
 // it, back into the fighter files.
 #include <string>
 
-#include "roster_rules/roster_context.h"
+#include "roster_tool/tool_command.h"
 
 namespace beditor::roster {
 
@@ -12,6 +12,9 @@ struct ImportOptions {
   bool dryRun = false;
 };
 
-int RunImport(const RosterContext& context, const ImportOptions& options);
+int RunImport(const ToolContext& context, const ImportOptions& options);
+
+// `import` and its options, for the command line.
+std::unique_ptr<ToolCommand> MakeImportCommand();
 
 }  // namespace beditor::roster

@@ -4,10 +4,10 @@
 #include <map>
 
 #include "core/csv.h"
-#include "roster_tool/formula_guard.h"
 #include "roster_rules/quoted_text.h"
-#include "roster_rules/refusal_text.h"
 #include "roster_rules/roster_columns.h"
+#include "roster_tool/formula_guard.h"
+#include "roster_tool/refusal_text.h"
 
 namespace beditor::roster {
 namespace {

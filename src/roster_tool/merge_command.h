@@ -4,7 +4,7 @@
 // records what each fighter took for the next one.
 #include <string>
 
-#include "roster_rules/roster_context.h"
+#include "roster_tool/tool_command.h"
 
 namespace beditor::roster {
 
@@ -16,6 +16,9 @@ struct MergeOptions {
 
 // 0 when the update was taken whole, 1 when a conflict kept the player's value, the plan was
 // refused or a write failed, 2 for a usage error or a folder that is no program folder.
-int RunMerge(const RosterContext& context, const MergeOptions& options);
+int RunMerge(const ToolContext& context, const MergeOptions& options);
+
+// `merge` and its options, for the command line.
+std::unique_ptr<ToolCommand> MakeMergeCommand();
 
 }  // namespace beditor::roster

@@ -1,5 +1,7 @@
 #include "roster_tool/plan_output.h"
 
+#include "roster_tool/exit_code.h"
+
 namespace beditor::roster {
 
 using Action = RowPlan::Action;
@@ -15,8 +17,8 @@ std::string PlanSummary(const ImportCounts& counts) {
   return text;
 }
 
-void PrintDryRun(const RosterContext& context, const ImportPlan& plan, const std::vector<std::string>& copiedTeams) {
-  TeamFilesToMake teams(context.folder);
+void PrintDryRun(const ToolContext& context, const ImportPlan& plan, const std::vector<std::string>& copiedTeams) {
+  TeamFilesToMake teams(context.roster.folder);
   ImportCounts counts;
   for (const std::string& team : copiedTeams) {
     context.out << "Team/" << team << ".txt: would be copied from the update\n";
@@ -41,7 +43,7 @@ void PrintDryRun(const RosterContext& context, const ImportPlan& plan, const std
   context.out << "dry run, nothing written: " << PlanSummary(counts) << '\n';
 }
 
-PrintedReport::PrintedReport(const RosterContext& context, std::size_t rows, std::string command, std::string done)
+PrintedReport::PrintedReport(const ToolContext& context, std::size_t rows, std::string command, std::string done)
     : context_(context),
       command_(std::move(command)),
       done_(std::move(done)),
@@ -107,9 +109,9 @@ int PrintedReport::Finished(const ImportWriteResult& result) {
 
 // Writes the plan, saying what it wrote on standard output; stops at the first failure and
 // says on standard error what was written before it (exit code 1).
-int ApplyImport(const RosterContext& context, const ImportPlan& plan) {
+int ApplyImport(const ToolContext& context, const ImportPlan& plan) {
   PrintedReport report(context, plan.rows.size());
-  return report.Finished(WriteImport(context, plan, report));
+  return report.Finished(WriteImport(context.roster, plan, report));
 }
 
 }  // namespace beditor::roster

@@ -6,7 +6,7 @@
 
 #include "roster_rules/import_plan.h"
 #include "roster_rules/import_write.h"
-#include "roster_rules/roster_context.h"
+#include "roster_tool/tool_context.h"
 #include "roster_tool/progress_line.h"
 
 namespace beditor::roster {
@@ -16,7 +16,7 @@ std::string PlanSummary(const ImportCounts& counts);
 
 // Each change the plan would make, then "dry run, nothing written: <summary>". The teams of
 // `copiedTeams` get their files from elsewhere before any fighter is written.
-void PrintDryRun(const RosterContext& context, const ImportPlan& plan,
+void PrintDryRun(const ToolContext& context, const ImportPlan& plan,
                  const std::vector<std::string>& copiedTeams = {});
 
 // The write step in the tool's words: what was written on standard output, failures on
@@ -25,7 +25,7 @@ class PrintedReport : public ImportWriteReport {
  public:
   // `command` and `done` name the command and its past tense, in the progress line and the
   // message of a write that stopped.
-  PrintedReport(const RosterContext& context, std::size_t rows, std::string command = "import",
+  PrintedReport(const ToolContext& context, std::size_t rows, std::string command = "import",
                 std::string done = "imported");
 
   void Next(std::size_t index) override;
@@ -40,7 +40,7 @@ class PrintedReport : public ImportWriteReport {
  private:
   std::string RowWords(const RowPlan& row) const;
 
-  const RosterContext& context_;
+  const ToolContext& context_;
   std::string command_;
   std::string done_;
   ProgressLine progress_;
@@ -48,6 +48,6 @@ class PrintedReport : public ImportWriteReport {
 
 // Writes the plan, saying what it wrote on standard output; stops at the first failure and
 // says on standard error what was written before it (exit code 1).
-int ApplyImport(const RosterContext& context, const ImportPlan& plan);
+int ApplyImport(const ToolContext& context, const ImportPlan& plan);
 
 }  // namespace beditor::roster

@@ -7,8 +7,10 @@
 #include "core/number_text.h"
 #include "roster_tool/csv_output.h"
 #include "roster_rules/fighter_view.h"
+#include "roster_tool/exit_code.h"
 #include "roster_tool/progress_line.h"
 #include "roster_rules/roster_files.h"
+#include "roster_tool/unlisted_output.h"
 
 namespace beditor::roster {
 namespace {
@@ -24,10 +26,10 @@ std::string FileCell(const FighterFile& file) { return file.cell.empty() ? file.
 
 }  // namespace
 
-int RunRate(const RosterContext& context, const std::vector<std::string>& names, const RateOptions& options) {
-  const RosterFiles roster = FilesToWorkOn(context, names);
+int RunRate(const ToolContext& context, const std::vector<std::string>& names, const RateOptions& options) {
+  const RosterFiles roster = FilesToWorkOn(context.roster, names);
   const auto& files = roster.files;
-  ReportUnlisted(roster, context.err);
+  ReportUnlisted(roster.unlisted, context.err);
   CsvOutput output(context, options.outputFile);
   std::ostream& out = output.Stream();
 
@@ -47,7 +49,7 @@ int RunRate(const RosterContext& context, const std::vector<std::string>& names,
 
   ProgressLine progress(context.err, context.showProgress, "rate", files.size());
   int refused = 0;
-  FighterReader reader(context);
+  FighterReader reader(context.roster);
   FighterView fighter;
   for (std::size_t i = 0; i < files.size(); ++i) {
     progress.Done(i);
@@ -84,5 +86,34 @@ int RunRate(const RosterContext& context, const std::vector<std::string>& names,
   output.Finish();
   return refused > 0 || !roster.unlisted.empty() ? kExitProblems : kExitDone;
 }
+
+namespace {
+
+class RateCommand : public ToolCommand {
+ public:
+  CommandDeclaration Declare() override {
+    return {"rate",
+            "The evaluation's six ratings of each fighter",
+            {{.names = "FILE", .help = "Fighter files (default: every Fighters/*/*.txt)", .value = &files_},
+             {.names = "--csv", .help = "CSV instead of an aligned table", .value = &options_.csv},
+             {.names = "--separator", .help = "CSV separator", .value = &separator_, .allowed = {",", ";"}},
+             {.names = "-o,--output",
+              .help = "Write to this file instead of standard output",
+              .value = &options_.outputFile}}};
+  }
+  int Run(const ToolContext& context) override {
+    options_.separator = SeparatorFromOption(separator_);
+    return RunRate(context, files_, options_);
+  }
+
+ private:
+  std::vector<std::string> files_;
+  RateOptions options_;
+  std::string separator_ = ",";
+};
+
+}  // namespace
+
+std::unique_ptr<ToolCommand> MakeRateCommand() { return std::make_unique<RateCommand>(); }
 
 }  // namespace beditor::roster

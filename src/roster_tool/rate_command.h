@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "roster_rules/roster_context.h"
+#include "roster_tool/tool_command.h"
 
 namespace beditor::roster {
 
@@ -13,6 +13,9 @@ struct RateOptions {
   std::string outputFile;  // empty: standard output
 };
 
-int RunRate(const RosterContext& context, const std::vector<std::string>& files, const RateOptions& options);
+int RunRate(const ToolContext& context, const std::vector<std::string>& files, const RateOptions& options);
+
+// `rate` and its options, for the command line.
+std::unique_ptr<ToolCommand> MakeRateCommand();
 
 }  // namespace beditor::roster

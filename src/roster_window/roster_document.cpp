@@ -6,7 +6,7 @@
 namespace beditor {
 
 RosterDocument::RosterDocument(std::filesystem::path folder, record::Game game, QObject* parent)
-    : QObject(parent), context_{std::move(folder), game, quiet_, quiet_, false}, roster_(context_), titles_(ColumnTitles(context_.folder)) {}
+    : QObject(parent), context_{std::move(folder), game}, roster_(context_), titles_(ColumnTitles(context_.folder)) {}
 
 RosterDocument::~RosterDocument() {
   // The commands hold steps of the roster: they go first.

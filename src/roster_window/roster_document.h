@@ -8,7 +8,6 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "core/fighter_layout.h"
@@ -77,7 +76,6 @@ class RosterDocument : public QObject {
   void Push(roster::RosterStep undo, const QString& text);
   QString EditText(std::size_t field) const;
 
-  std::ostringstream quiet_;  // TEMPORARY until the context loses its streams
   roster::RosterContext context_;
   roster::EditedRoster roster_;
   QStringList titles_;

@@ -162,9 +162,12 @@ UpdateResult SaveUpdateWords::Update(const roster::ShownUpdate& shown, const std
       return result;
     case Refused::Unlisted: {
       QStringList folders;
+      // The window's base is the record of the last update, read from one file: only the
+      // player's folders and the update's are listed.
       for (const auto& unlisted : shown.unlisted)
-        folders << (unlisted.inUpdate ? tr("in the update: %1").arg(Text(unlisted.folder.display))
-                                      : Text(unlisted.folder.display)) +
+        folders << (unlisted.roster != roster::UpdateRoster::Mine
+                        ? tr("in the update: %1").arg(Text(unlisted.folder.display))
+                        : Text(unlisted.folder.display)) +
                        QStringLiteral(": ") + Text(unlisted.folder.message);
       result.message = tr("The update was not shown: a category folder could not be listed, and a roster is not "
                           "compared by half.\n%1")

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 #include "core/file_access.h"
 #include "roster_rules/edited_roster.h"
@@ -42,7 +41,7 @@ constexpr int kNationalityLine = 24;
 
 class EditedRosterTest : public ::testing::Test {
  protected:
-  EditedRosterTest() : folder_(CopyOfFixture()), context_{folder_.Path(), record::Game::TAV, quiet_, quiet_, false} {
+  EditedRosterTest() : folder_(CopyOfFixture()), context_{folder_.Path(), record::Game::TAV} {
     roster_.StartLoad();
     roster_.LoadSome(std::chrono::steady_clock::time_point::max());
   }
@@ -65,7 +64,6 @@ class EditedRosterTest : public ::testing::Test {
   fs::path Ana() const { return folder_ / "Fighters/FW/Ana Ribeiro.txt"; }
 
   beditor::test::TempFolder folder_;
-  std::ostringstream quiet_;
   RosterContext context_;
   EditedRoster roster_{context_};
 };
@@ -110,8 +108,7 @@ TEST(EditedRoster, EditsMeetAFileChangedOnDiskFieldByField) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto folder = CopyOfFixture();
-    std::ostringstream quiet;
-    RosterContext context{folder.Path(), record::Game::TAV, quiet, quiet, false};
+    RosterContext context{folder.Path(), record::Game::TAV};
     EditedRoster roster(context);
     roster.StartLoad();
     roster.LoadSome(std::chrono::steady_clock::time_point::max());
@@ -280,6 +277,21 @@ TEST_F(EditedRosterTest, AnUpdateIsShownAsEditsAndItsSaveWritesWhatMergeWrites) 
 // Refused over the player's unsaved edits and on no update folder; each of a shown update's
 // fighters can be taken back (as the window's "Keep mine" does), the whole update too (as its
 // undo does), and a rename no edit can make is named, not dropped.
+// As merge refuses it: an update with a folder that could not be listed is not shown, and the
+// folder is named as the update's.
+TEST_F(EditedRosterTest, AnUpdateWithAFolderThatCouldNotBeListedIsNotShown) {
+  const auto update = CopyOfFixture();
+  MakeSimpleUpdate(update.Path());
+  fs::copy_file(update / "Fighters/FW/Ana Ribeiro.txt", update / "Fighters/FW/Pe\xF1" "a.txt");
+  fs::copy_file(update / "Fighters/FW/Ana Ribeiro.txt", update / "Fighters/FW/Pe\xC3\xB1" "a.txt");
+  const ShownUpdate shown = roster_.ShowUpdate(update.Path());
+  EXPECT_EQ(shown.refused, ShownUpdate::Refused::Unlisted);
+  ASSERT_EQ(shown.unlisted.size(), 1u);
+  EXPECT_EQ(shown.unlisted[0].roster, UpdateRoster::Update);
+  EXPECT_EQ(shown.unlisted[0].folder.display, "Fighters/FW");
+  EXPECT_FALSE(roster_.HasUnsavedEdits());
+}
+
 TEST_F(EditedRosterTest, AnUpdateWaitsForSavedEditsAndEachOfItsPartsCanBeTakenBack) {
   const auto update = CopyOfFixture();
   MakeSimpleUpdate(update.Path());

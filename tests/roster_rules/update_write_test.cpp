@@ -28,8 +28,7 @@ TEST(UpdateSeries, AFileSavedMeanwhileIsNotWrittenOver) {
   const auto update = CopyOfFixture();
   EditLine(update / kAna, kPunches, "16");
   EditLine(update / "Fighters/SHW/Big Tom.txt", kPunches, "18");
-  std::ostringstream out, err;
-  const RosterContext context{mine.Path(), record::Game::TAV, out, err, false};
+  const RosterContext context{mine.Path(), record::Game::TAV};
   const UpdatePlan plan = PlanUpdate(context, ReadSnapshot(context), ReadOtherSnapshot(context, update.Path()), nullptr);
   ASSERT_TRUE(plan.plan.refusals.empty());
   EditLine(mine / kAna, kPunches, "3");  // the editor's save, after the merge read the roster

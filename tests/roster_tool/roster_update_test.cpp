@@ -87,6 +87,36 @@ TEST(RosterDiff, AFolderThatIsNoProgramFolderOrTheRostersOwnIsTrouble) {
   EXPECT_NE(itself.err.find("is the update itself"), std::string::npos) << itself.err;
 }
 
+// A folder of any roster that could not be listed (here a Windows-1252 file name that reads
+// as another file's name, left out) would look like fighters removed or new: merge plans
+// nothing and names each folder by its roster; diff compares the rest and ends in trouble.
+TEST(RosterMerge, AFolderOfAnyRosterThatCouldNotBeListedRefusesTheMerge) {
+  const auto mine = CopyOfFixture();
+  const auto update = CopyOfFixture();
+  const auto base = CopyOfFixture();
+  MakeUpdate(update.Path());
+  for (const fs::path& folder : {mine.Path(), update.Path(), base.Path()}) {
+    fs::copy_file(folder / "Fighters/FW/Ana Ribeiro.txt", folder / "Fighters/FW/Pe\xF1" "a.txt");
+    fs::copy_file(folder / "Fighters/FW/Ana Ribeiro.txt", folder / "Fighters/FW/Pe\xC3\xB1" "a.txt");
+  }
+  const std::string unlisted = "Fighters/FW: error: a file whose name is not UTF-8 reads as \"Pe\xC3\xB1" "a.txt\" "
+                               "in Windows-1252, the name of another file there: it is left out until one of the "
+                               "two is renamed\n";
+  const auto before = FolderBytes(mine.Path());
+
+  const RunResult merged = RunTool(mine.Path(), {"merge", update.Path().string(), "--base", base.Path().string()});
+  EXPECT_EQ(merged.code, 1);
+  EXPECT_EQ(merged.out, "");
+  EXPECT_EQ(merged.err, unlisted + "update: " + unlisted + "base: " + unlisted +
+                            "merge refused: a folder could not be listed; nothing was written\n");
+  EXPECT_EQ(FolderBytes(mine.Path()), before);
+
+  const RunResult compared = RunTool(mine.Path(), {"diff", update.Path().string()});
+  EXPECT_EQ(compared.code, 2);
+  EXPECT_NE(compared.err.find(unlisted + "update: " + unlisted), std::string::npos) << compared.err;
+  EXPECT_NE(compared.out.find("new: Fighters/LW/New Guy.txt\n"), std::string::npos) << compared.out;
+}
+
 // Without a base the update's values are taken; moved fighters are moved, not copied; the
 // player's own fighters stay; a second run finds nothing to do.
 TEST(RosterMerge, TakesTheUpdateMovingFightersOnceAndKeepingThePlayersOwn) {

@@ -10,7 +10,7 @@
 #include "core/csv.h"
 #include "qt_adapters/path_text.h"
 #include "roster_rules/update_record.h"
-#include "roster_rules/refusal_text.h"
+#include "roster_tool/refusal_text.h"
 #include "roster_window/roster_cell_delegate.h"
 #include "roster_model_fixture.h"
 #include "support/qt_printers.h"

@@ -1,4 +1,4 @@
-#include "roster_rules/refusal_text.h"
+#include "roster_tool/refusal_text.h"
 
 #include "roster_rules/quoted_text.h"
 
