@@ -125,7 +125,7 @@ const std::filesystem::path& RosterUpdate() {
       const int category = (number % count + 1) % count;
       const auto from = FighterFile(folder, number);
       const auto to = folder / "Fighters" / folders[static_cast<std::size_t>(category)] / from.filename();
-      ReplaceFileContents(to, WithLine(ReadWholeFile(from), record::kWeightCategory, std::to_string(category - 1)));
+      ReplaceFileContents(to, WithLine(ReadWholeFile(from), record::kWeightCategoryLine, std::to_string(category - 1)));
       std::filesystem::remove(from);
     }
     for (int i = 0; i < kUpdateChanged; ++i) {
@@ -139,7 +139,7 @@ const std::filesystem::path& RosterUpdate() {
       const auto file = FighterFile(folder, number);
       std::string bytes = ReadWholeFile(FighterFile(folder, 9000 + i));
       bytes = WithLine(WithLine(bytes, 17, "Fighter " + std::to_string(number)), 26, std::to_string(100000 + number));
-      ReplaceFileContents(file, WithLine(bytes, record::kWeightCategory, std::to_string(number % count - 1)));
+      ReplaceFileContents(file, WithLine(bytes, record::kWeightCategoryLine, std::to_string(number % count - 1)));
     }
     return folder;
   }();

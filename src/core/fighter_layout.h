@@ -15,6 +15,18 @@ namespace beditor::record {
 // The two games; a mode number other than 1 shows and saves as TAV.
 enum class Game { TAV, JEX };
 constexpr Game GameFromModeNumber(int number) { return number == 1 ? Game::JEX : Game::TAV; }
+// The game a command line names, "tav" or "jex" in any case.
+constexpr std::optional<Game> GameNamed(std::string_view name) {
+  const auto is = [name](std::string_view lower) {
+    if (name.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+      if ((name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i]) != lower[i]) return false;
+    return true;
+  };
+  if (is("tav")) return Game::TAV;
+  if (is("jex")) return Game::JEX;
+  return std::nullopt;
+}
 
 // The range of an ability as the editor shows and stores it.
 constexpr int kLowestAbility = 1;

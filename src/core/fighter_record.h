@@ -11,22 +11,22 @@ namespace beditor::record {
 constexpr int kFreshLineCount = 36;   // a record that was never loaded
 constexpr int kLoadedLineCount = 35;  // a loaded file is padded with "0" up to this
 
-constexpr int kFullName = LineOf(Field::FullName);
-constexpr int kCommonName = LineOf(Field::CommonName);
-constexpr int kGamePlan = LineOf(Field::GamePlan);
-constexpr int kWeightCategory = LineOf(Field::Category);
-constexpr int kHeight = LineOf(Field::Height);
-constexpr int kWeight = LineOf(Field::Weight);
-constexpr int kGroundGame = LineOf(Field::GroundGame);
-constexpr int kNationality = LineOf(Field::Nationality);
-constexpr int kBirthDate = LineOf(Field::BirthDate);
-constexpr int kSherdog = LineOf(Field::SherdogId);
-constexpr int kGroundGamePlan = LineOf(Field::GroundGamePlan);
-constexpr int kFancyStrikes = LineOf(Field::FancyStrikes);
-constexpr int kFancySubs = LineOf(Field::FancySubmissions);
-constexpr int kTeam = LineOf(Field::Team);
-constexpr int kFightStyle = LineOf(Field::FightStyle);
-constexpr int kClinchGamePlan = LineOf(Field::ClinchGamePlan);
+constexpr int kFullNameLine = LineOf(Field::FullName);
+constexpr int kCommonNameLine = LineOf(Field::CommonName);
+constexpr int kGamePlanLine = LineOf(Field::GamePlan);
+constexpr int kWeightCategoryLine = LineOf(Field::Category);
+constexpr int kHeightLine = LineOf(Field::Height);
+constexpr int kWeightLine = LineOf(Field::Weight);
+constexpr int kGroundGameLine = LineOf(Field::GroundGame);
+constexpr int kNationalityLine = LineOf(Field::Nationality);
+constexpr int kBirthDateLine = LineOf(Field::BirthDate);
+constexpr int kSherdogLine = LineOf(Field::SherdogId);
+constexpr int kGroundGamePlanLine = LineOf(Field::GroundGamePlan);
+constexpr int kFancyStrikesLine = LineOf(Field::FancyStrikes);
+constexpr int kFancySubsLine = LineOf(Field::FancySubmissions);
+constexpr int kTeamLine = LineOf(Field::Team);
+constexpr int kFightStyleLine = LineOf(Field::FightStyle);
+constexpr int kClinchGamePlanLine = LineOf(Field::ClinchGamePlan);
 
 // The eighteen ability lines.
 constexpr auto kAbilityLines = [] {

@@ -2,13 +2,19 @@
 
 #include <string>
 
+#include "core/fighter_layout.h"
 #include "core/file_access.h"
 #include "core/file_errors.h"
 #include "core/file_names.h"
 #include "core/line_list.h"
 #include "core/team_file_name.h"
+#include "core/windows_1252.h"
 
 namespace beditor {
+
+std::string TeamOfLine(std::string_view line) {
+  return line == record::kNoTeamLine ? std::string() : Windows1252ToUtf8(line);
+}
 
 std::optional<std::filesystem::path> TeamFilePath(const std::filesystem::path& programFolder, std::string_view team) {
   if (!IsPlainFileName(team)) return std::nullopt;

@@ -4,11 +4,15 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/file_access.h"
 
 namespace beditor {
+
+// The team a fighter's team line names, as UTF-8; empty for the line of no team.
+std::string TeamOfLine(std::string_view line);
 
 // Team/<team>.txt, or nothing for a team that gets no file: a name that cannot name one
 // (IsPlainFileName), the empty name among them. The name is UTF-8.

@@ -23,7 +23,7 @@ void EditorWindow::LoadFighter(const std::filesystem::path& path) {
       controls_.Show(*field, std::string(fighterLines_.LineAt(field->line)));
     // The category as loaded; wraps like the 32-bit arithmetic it stands for.
     loadedCategory_ =
-        static_cast<int>(static_cast<std::uint32_t>(ParseInteger(fighterLines_.LineAt(record::kWeightCategory))) + 1u);
+        static_cast<int>(static_cast<std::uint32_t>(ParseInteger(fighterLines_.LineAt(record::kWeightCategoryLine))) + 1u);
     loadedPath_ = path;
   } catch (...) {
     dialogs_.ShowPlainMessage(QStringLiteral("El luchador no se ha cargado correctamente"));

@@ -45,12 +45,12 @@ int main(int argc, char** argv) {
       parser.isSet(folderOption) ? beditor::ToPath(parser.value(folderOption)) : beditor::ProgramFolder();
   beditor::record::Game game = beditor::StartingGame(folder);
   if (parser.isSet(modeOption)) {
-    const QString mode = parser.value(modeOption).toLower();
-    if (mode != QLatin1String("tav") && mode != QLatin1String("jex")) {
+    const auto named = beditor::record::GameNamed(parser.value(modeOption).toStdString());
+    if (!named) {
       std::cerr << "--mode must be tav or jex\n";
       return 2;
     }
-    game = mode == QLatin1String("jex") ? beditor::record::Game::JEX : beditor::record::Game::TAV;
+    game = *named;
   }
 
   QApplication application(argc, argv);

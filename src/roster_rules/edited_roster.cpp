@@ -72,24 +72,24 @@ void EditedRoster::Changed(const RosterRow& row) {
   if (watcher_) watcher_->RowChanged(static_cast<std::size_t>(&row - rows_.data()));
 }
 
-EditCheck EditedRoster::CheckEdit(RowId row, std::size_t field, const std::string& text) const {
+EditCheck EditedRoster::CheckEdit(RowId row, record::FieldRow field, const std::string& text) const {
   return edits_->Check(Row(row), field, text);
 }
 
-RosterStep::FieldState EditedRoster::FieldNow(const RosterRow& row, std::size_t field) const {
+RosterStep::FieldState EditedRoster::FieldNow(const RosterRow& row, record::FieldRow field) const {
   RosterStep::FieldState state{row.id_, field, std::nullopt, std::nullopt};
   if (const std::string* edit = row.Edit(field)) state.edit = *edit;
   if (const EditConflict* conflict = row.Conflict(field)) state.conflict = *conflict;
   return state;
 }
 
-RosterStep EditedRoster::SetEdit(RowId row, std::size_t field, const std::optional<std::string>& text) {
+RosterStep EditedRoster::SetEdit(RowId row, record::FieldRow field, const std::optional<std::string>& text) {
   RosterStep step;
   step.changes_.emplace_back(std::in_place_type<RosterStep::FieldState>, row, field, text, std::nullopt);
   return Apply(std::move(step));
 }
 
-RosterStep EditedRoster::TakeTheirs(RowId id, std::size_t field) {
+RosterStep EditedRoster::TakeTheirs(RowId id, record::FieldRow field) {
   const RosterRow& row = Row(id);
   const EditConflict* conflict = row.Conflict(field);
   if (!conflict) return {};
@@ -104,17 +104,17 @@ RosterStep EditedRoster::TakeTheirs(RowId id, std::size_t field) {
   return Apply(std::move(step));
 }
 
-void EditedRoster::KeepMine(RowId id, std::size_t field) {
+void EditedRoster::KeepMine(RowId id, record::FieldRow field) {
   RosterRow& row = Mutable(id);
   if (row.conflicts_.erase(field)) Changed(row);
 }
 
-bool EditedRoster::FromUpdate(RowId id, std::optional<std::size_t> field) const {
+bool EditedRoster::FromUpdate(RowId id, std::optional<record::FieldRow> field) const {
   const RosterRow& row = Row(id);
   return row.ToCreate() || (field && row.EditFromUpdate(*field));
 }
 
-RosterStep EditedRoster::KeepMineOverUpdate(RowId id, std::optional<std::size_t> field) {
+RosterStep EditedRoster::KeepMineOverUpdate(RowId id, std::optional<record::FieldRow> field) {
   if (!FromUpdate(id, field)) return {};
   if (Row(id).ToCreate()) {
     RosterStep step;

@@ -89,26 +89,26 @@ class EditedRoster {
   int WarningCount() const { return warnings_; }
 
   // The field's cell as export writes it (UTF-8), for the row as shown.
-  std::string Cell(const RosterRow& row, std::size_t field) const { return edits_->Cell(row, field); }
+  std::string Cell(const RosterRow& row, record::FieldRow field) const { return edits_->Cell(row, field); }
   // The field's cell as the row's file holds it, without the edits.
-  std::string CellBefore(const RosterRow& row, std::size_t field) const { return edits_->CellBefore(row, field); }
+  std::string CellBefore(const RosterRow& row, record::FieldRow field) const { return edits_->CellBefore(row, field); }
   // The six ratings of the row as shown; nothing for a file the editor would refuse.
   const std::optional<std::array<int, 6>>& Ratings(const RosterRow& row) const { return edits_->Ratings(row); }
 
   // What typing `text` into a field's cell would do, by the import's rules.
-  EditCheck CheckEdit(RowId row, std::size_t field, const std::string& text) const;
+  EditCheck CheckEdit(RowId row, record::FieldRow field, const std::string& text) const;
   // Sets the field's edit, or takes it back to the file's value with none. Settles a conflict
   // of the field: the player chose.
-  RosterStep SetEdit(RowId row, std::size_t field, const std::optional<std::string>& text);
+  RosterStep SetEdit(RowId row, record::FieldRow field, const std::optional<std::string>& text);
   // Settles a conflict by taking the other side's value: the file's (no edit), or the update's
   // (its edit); where the update brings another person, that person's whole fighter.
-  RosterStep TakeTheirs(RowId row, std::size_t field);
+  RosterStep TakeTheirs(RowId row, record::FieldRow field);
   // Settles a conflict by keeping the edit: the next save writes it over the other value.
-  void KeepMine(RowId row, std::size_t field);
+  void KeepMine(RowId row, record::FieldRow field);
   // The cell holds an update's edit, or is on a new fighter's row: KeepMineOverUpdate takes it
   // back, or takes the new fighter out of the roster.
-  bool FromUpdate(RowId row, std::optional<std::size_t> field) const;
-  RosterStep KeepMineOverUpdate(RowId row, std::optional<std::size_t> field);
+  bool FromUpdate(RowId row, std::optional<record::FieldRow> field) const;
+  RosterStep KeepMineOverUpdate(RowId row, std::optional<record::FieldRow> field);
   // Takes back the edits of every fighter whose file is gone; `fighters` counts them.
   RosterStep DiscardGoneEdits(int& fighters);
   // Makes the step's change; the step that takes it back.
@@ -157,7 +157,7 @@ class EditedRoster {
   std::size_t Place(RowId row) const;
   RosterRow& Mutable(RowId row) { return rows_[Place(row)]; }
   // The step that sets the field, and puts it back as it is.
-  RosterStep::FieldState FieldNow(const RosterRow& row, std::size_t field) const;
+  RosterStep::FieldState FieldNow(const RosterRow& row, record::FieldRow field) const;
   RosterStep::Change ApplyChange(RosterStep::Change change);
   void Changed(const RosterRow& row);
   void CountFindings(const RosterRow& row);

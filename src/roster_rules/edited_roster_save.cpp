@@ -52,7 +52,7 @@ RosterSave EditedRoster::Save(ImportWriteReport& report) {
     }
     ImportRow& importRow = edited.emplace_back();
     importRow.row = static_cast<int>(row.id_.value);
-    importRow.file = row.file_.cell;
+    importRow.file = row.file_.relativePath;
     for (const auto& [field, cell] : row.edits_) {
       importRow.cells[field] = cell;
       if (row.EditFromUpdate(field)) importRow.lines[field] = row.updateLines_.at(field);
@@ -108,7 +108,7 @@ void EditedRoster::RecordTaken(const std::set<RowId>& peopleTaken, RosterSave& s
     // Someone else at the player's place, kept: the player's fighter took nothing of the update.
     if (!update_.people.count(id) || peopleTaken.count(id)) {
       TakenFighter fighter = it->second;
-      if (row) fighter.playerCell = row->file_.cell;
+      if (row) fighter.playerPath = row->file_.relativePath;
       taken.push_back(std::move(fighter));
     }
     update_.people.erase(id);

@@ -24,10 +24,10 @@ void EditedRoster::ShowConflict(RosterRow& row, const UpdateConflict& conflict, 
   ++shown.conflicts;
   FighterView theirs;
   theirs.Load(conflict.updateBytes);
-  const std::size_t field = conflict.field.value_or(record::RowOf(record::Field::FullName));
+  const record::FieldRow field = conflict.field.value_or(record::RowOf(record::Field::FullName));
   if (conflict.anotherPerson) {
     update_.people.insert(row.id_);
-    update_.taken[row.id_] = {row.file_.cell, conflict.updateCell, RecordLinesOf(conflict.updateBytes)};
+    update_.taken[row.id_] = {row.file_.relativePath, conflict.updatePath, RecordLinesOf(conflict.updateBytes)};
     // Someone else: the whole of the update's fighter waits for the player to take it instead.
     for (std::size_t other = 0; other < record::kFields.size(); ++other) {
       const auto line = static_cast<std::size_t>(record::kFields[other].line);
@@ -50,14 +50,14 @@ void EditedRoster::ReadAgainForUpdate(const RosterSnapshot& mine, std::map<std::
   // (or left unread by a stopped load) gets its row, and a row whose file went away is gone.
   std::map<std::string, RowId> rowOf;
   for (const RosterRow& row : rows_)
-    if (!row.gone_) rowOf.emplace(row.file_.cell, row.id_);
+    if (!row.gone_) rowOf.emplace(row.file_.relativePath, row.id_);
   for (const SnapshotFighter& fighter : mine.fighters) {
-    auto found = rowOf.find(fighter.file.cell);
+    auto found = rowOf.find(fighter.file.relativePath);
     if (found == rowOf.end()) {
       RosterRow& added = rows_.emplace_back();
       added.id_ = NextId();
       added.file_ = fighter.file;
-      found = rowOf.emplace(fighter.file.cell, added.id_).first;
+      found = rowOf.emplace(fighter.file.relativePath, added.id_).first;
     }
     onDisk.emplace(found->first, found->second);
     RosterRow& row = Mutable(found->second);
@@ -104,7 +104,7 @@ RowId EditedRoster::ShowPlannedRow(const RowPlan& rowPlan, const std::map<std::s
     shown.newRows.push_back(row.id_);
     return row.id_;
   }
-  const RowId id = onDisk.at(rowPlan.source.cell);
+  const RowId id = onDisk.at(rowPlan.source.relativePath);
   RosterRow& row = Mutable(id);
   FighterView updated;
   updated.Load(rowPlan.bytes);
@@ -119,11 +119,11 @@ RowId EditedRoster::ShowPlannedRow(const RowPlan& rowPlan, const std::map<std::s
   edits_->Show(row);
   // Where saving the edits puts the file: a changed category moves it to its folder, under
   // the same name.
-  std::string place = row.file_.cell;
+  std::string place = row.file_.relativePath;
   if (row.edits_.count(record::RowOf(record::Field::Category)) && row.view_)
-    if (const auto categoryFolder = FolderOfCategoryLine(row.view_->recordLines[record::kWeightCategory], context_.game))
+    if (const auto categoryFolder = FolderOfCategoryLine(row.view_->recordLines[record::kWeightCategoryLine], context_.game))
       place = *categoryFolder + "/" + row.file_.Name();
-  if (place != rowPlan.target.cell)
+  if (place != rowPlan.target.relativePath)
     shown.placesNotShown.emplace_back(row.file_.Display(), rowPlan.target.Display());
   else if (rowPlan.action == RowPlan::Action::Move)
     ++shown.moved;
@@ -208,9 +208,9 @@ ShownUpdate EditedRoster::ShowUpdate(const std::filesystem::path& folder) {
   update_.taken.clear();
   update_.people.clear();
   update_.shown = true;
-  for (const UpdateConflict& conflict : plan.conflicts) ShowConflict(Mutable(onDisk.at(conflict.file.cell)), conflict, shown);
+  for (const UpdateConflict& conflict : plan.conflicts) ShowConflict(Mutable(onDisk.at(conflict.file.relativePath)), conflict, shown);
   for (const PlannedTake& take : plan.taken)
-    update_.taken[take.row ? rowOfPlan.at(*take.row) : onDisk.at(take.fighter.playerCell)] = take.fighter;
+    update_.taken[take.row ? rowOfPlan.at(*take.row) : onDisk.at(take.fighter.playerPath)] = take.fighter;
   // What the save copies is what was read now, whatever becomes of the update meanwhile.
   update_.teams.clear();
   update_.teamBytes.clear();

@@ -114,14 +114,14 @@ std::vector<FighterPair> MatchFighters(const RosterSnapshot& mine, const RosterS
   const auto theirIds = Identifiers(theirs);
   std::unordered_map<std::string_view, std::size_t> places;
   places.reserve(mine.fighters.size());
-  for (std::size_t i = 0; i < mine.fighters.size(); ++i) places.emplace(mine.fighters[i].file.cell, i);
+  for (std::size_t i = 0; i < mine.fighters.size(); ++i) places.emplace(mine.fighters[i].file.relativePath, i);
 
   std::vector<FighterPair> pairs(theirs.fighters.size());
   std::vector<bool> matched(mine.fighters.size(), false);
   std::vector<std::pair<std::size_t, std::size_t>> otherPeople;  // (theirs, mine) at one place, by another name
   for (std::size_t i = 0; i < theirs.fighters.size(); ++i) {
     pairs[i].theirs = i;
-    const auto place = places.find(theirs.fighters[i].file.cell);
+    const auto place = places.find(theirs.fighters[i].file.relativePath);
     if (place == places.end()) continue;
     // Two identifiers that differ are two fighters, whatever their files are called.
     if (!mineIds[place->second].empty() && !theirIds[i].empty() && mineIds[place->second] != theirIds[i]) continue;

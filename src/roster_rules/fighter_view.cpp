@@ -38,7 +38,7 @@ void FighterView::Load(std::string_view bytes) {
 FighterReader::FighterReader(const RosterContext& context) : fighters_(FightersFolder(context)) {}
 
 std::string_view FighterReader::Bytes(const FighterFile& file) {
-  if (!file.cell.empty()) return fighters_.Read(file.cell);
+  if (!file.relativePath.empty()) return fighters_.Read(file.relativePath);
   elsewhere_ = ReadWholeFile(file.elsewhere);
   return elsewhere_;
 }

@@ -6,12 +6,12 @@
 namespace beditor::roster {
 
 bool FileClaims::Claim(const FighterFile& file, int row) {
-  const auto [first, added] = claimed_.try_emplace(FileSystemNameKey(file.cell), row);
+  const auto [first, added] = claimed_.try_emplace(FileSystemNameKey(file.relativePath), row);
   if (added) return true;
   Refusal refusal;
   refusal.row = row;
   refusal.kind = RefusalKind::NamedTwice;
-  refusal.value = file.cell;
+  refusal.value = file.relativePath;
   refusal.otherRow = first->second;
   refusals_.push_back(std::move(refusal));
   return false;
@@ -29,8 +29,8 @@ bool FileClaims::ClaimNew(const FighterFile& file, int row) {
   return Claim(file, row);
 }
 
-bool FileClaims::SameFile(const std::string& cell, const std::string& other) {
-  return cell == other || FileSystemNameKey(cell) == FileSystemNameKey(other);
+bool FileClaims::SameFile(const std::string& path, const std::string& other) {
+  return path == other || FileSystemNameKey(path) == FileSystemNameKey(other);
 }
 
 }  // namespace beditor::roster

@@ -26,8 +26,8 @@ class FileClaims {
   // other row's.
   bool ClaimNew(const FighterFile& file, int row);
 
-  // Whether two cells name one file.
-  static bool SameFile(const std::string& cell, const std::string& other);
+  // Whether two relative paths name one file.
+  static bool SameFile(const std::string& path, const std::string& other);
 
  private:
   const RosterContext& context_;

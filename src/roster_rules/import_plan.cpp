@@ -10,6 +10,7 @@
 #include "core/path_utf8.h"
 #include "core/save_rules.h"
 #include "core/team_file_name.h"
+#include "core/team_file.h"
 #include "core/windows_1252.h"
 #include "roster_rules/cell_edit.h"
 #include "roster_rules/choice_lists.h"
@@ -93,7 +94,7 @@ class Planner {
     if (!Claim(plan.source, row.row)) return;
     // Two files whose names read as the cell's text (one in UTF-8, one in Windows-1252): the
     // row could be either fighter's, and writing one with the other's values would lose it.
-    if (NamesTwoEntries(FightersFolder(context_), plan.source.cell)) {
+    if (NamesTwoEntries(FightersFolder(context_), plan.source.relativePath)) {
       RefuseFile(row.row, RefusalKind::FileUnreadable,
                  "two files carry this name, one in UTF-8 and one in Windows-1252: rename one of them");
       return;
@@ -128,7 +129,7 @@ class Planner {
       lines[field.line] = std::move(*edit.line);
     }
     plan.target = plan.source;
-    const auto category = lines.find(record::kWeightCategory);
+    const auto category = lines.find(record::kWeightCategoryLine);
     if (category != lines.end()) {
       const auto folder = FolderFor(row, category->second);
       if (!folder) return;
@@ -138,12 +139,12 @@ class Planner {
       }
     }
     if (refused) return;
-    plan.team = TeamOf(lines.count(record::kTeam) ? lines[record::kTeam] : fighter.recordLines[record::kTeam]);
+    plan.team = TeamOfLine(lines.count(record::kTeamLine) ? lines[record::kTeamLine] : fighter.recordLines[record::kTeamLine]);
     if (plan.changes.empty()) {
       ++plan_.unchanged;
       return;
     }
-    plan.action = plan.target.cell == plan.source.cell ? RowPlan::Action::Change : RowPlan::Action::Move;
+    plan.action = plan.target.relativePath == plan.source.relativePath ? RowPlan::Action::Change : RowPlan::Action::Move;
     // The file's bytes once more, now that they are needed: every byte the lines leave.
     try {
       const std::string_view read = reader_.Bytes(plan.source);
@@ -154,10 +155,6 @@ class Planner {
       return;
     }
     plan_.rows.push_back(std::move(plan));
-  }
-
-  static std::string TeamOf(std::string_view line) {
-    return line == record::kNoTeamLine ? std::string() : Windows1252ToUtf8(line);
   }
 
   void PlanCreate(const ImportRow& row) {
@@ -203,7 +200,7 @@ class Planner {
       Refuse(std::move(refusal), row.row);
       return;
     }
-    const auto folder = FolderFor(row, lines.LineAt(record::kWeightCategory));
+    const auto folder = FolderFor(row, lines.LineAt(record::kWeightCategoryLine));
     if (!folder) return;
     RowPlan plan;
     plan.row = row.row;
@@ -212,7 +209,7 @@ class Planner {
     plan.source = plan.target;
     if (!ClaimNew(plan.target, row.row)) return;
     plan.bytes = JoinLines(lines.Lines());
-    plan.team = TeamOf(lines.LineAt(record::kTeam));
+    plan.team = TeamOfLine(lines.LineAt(record::kTeamLine));
     plan_.rows.push_back(std::move(plan));
   }
 

@@ -64,7 +64,7 @@ ImportWriteResult WriteImport(const RosterContext& context, const ImportPlan& pl
       // A category folder that is missing (zip tools drop empty ones) is made, as an empty
       // category is no error.
       const auto target = PathOf(context, row.target);
-      if (!row.target.cell.empty()) {
+      if (!row.target.relativePath.empty()) {
         std::error_code error;
         std::filesystem::create_directory(target.parent_path(), error);
       }

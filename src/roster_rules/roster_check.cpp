@@ -74,7 +74,7 @@ std::vector<Finding> RosterCheck::CheckLoaded(const FighterFile& file, const Fig
     findings.push_back({0, false, "the name of the file or its folder is not UTF-8: it is read as Windows-1252"});
 
   if (fighter.storedLineCount < record::kLoadedLineCount) {
-    findings.push_back({fighter.storedLineCount + 1, false,
+    findings.push_back({fighter.storedLineCount, false,
                         std::to_string(fighter.storedLineCount) + " lines, fewer than " +
                             std::to_string(record::kLoadedLineCount) + ": the editor pads them with \"0\""});
   }

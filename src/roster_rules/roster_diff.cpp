@@ -15,12 +15,12 @@ RosterDiff DiffRosters(const RosterSnapshot& mine, const RosterSnapshot& theirs,
     }
     const SnapshotFighter& own = mine.fighters[*pair.mine];
     const SnapshotFighter& their = theirs.fighters[*pair.theirs];
-    difference.moved = own.file.cell != their.file.cell;
+    difference.moved = own.file.relativePath != their.file.relativePath;
     difference.unreadable = own.unreadable || their.unreadable;
     if (!difference.unreadable && own.bytes != their.bytes) {
       mineView.Load(own.bytes);
       theirView.Load(their.bytes);
-      for (std::size_t field = 0; field < record::kFields.size(); ++field) {
+      for (record::FieldRow field = 0; field < record::kFields.size(); ++field) {
         const auto line = static_cast<std::size_t>(record::kFields[field].line);
         if (mineView.recordLines[line] == theirView.recordLines[line]) continue;
         difference.fields.push_back({field, ExportCell(mineView, lists, field), ExportCell(theirView, lists, field)});

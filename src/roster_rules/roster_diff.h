@@ -12,7 +12,7 @@
 namespace beditor::roster {
 
 struct FieldDifference {
-  std::size_t field;  // layout row
+  record::FieldRow field;  // layout row
   std::string mine, theirs;
 };
 

@@ -65,7 +65,7 @@ std::string TwinMessage(const char* what, const std::string& text) {
 }  // namespace
 
 std::string FighterFile::Display() const {
-  if (!cell.empty()) return "Fighters/" + cell;
+  if (!relativePath.empty()) return "Fighters/" + relativePath;
   // Name by name: one read as Windows-1252 may sit among names that are UTF-8.
   const auto generic = elsewhere.generic_string<std::filesystem::path::value_type>();
   const NativeName whole = generic;
@@ -80,16 +80,16 @@ std::string FighterFile::Display() const {
 }
 
 std::string FighterFile::Name() const {
-  if (cell.empty()) return NameToUtf8(elsewhere.filename().native());
-  return cell.substr(cell.rfind('/') + 1);
+  if (relativePath.empty()) return NameToUtf8(elsewhere.filename().native());
+  return relativePath.substr(relativePath.rfind('/') + 1);
 }
 
 std::filesystem::path FightersFolder(const RosterContext& context) { return context.folder / "Fighters"; }
 
 std::filesystem::path PathOf(const RosterContext& context, const FighterFile& file) {
-  if (file.cell.empty()) return file.elsewhere;
+  if (file.relativePath.empty()) return file.elsewhere;
   const auto fighters = FightersFolder(context);
-  return fighters / RelativePathFromUtf8(fighters, file.cell);
+  return fighters / RelativePathFromUtf8(fighters, file.relativePath);
 }
 
 RosterFiles ListRoster(const RosterContext& context) {
@@ -154,8 +154,8 @@ RosterFiles ListRoster(const RosterContext& context) {
       }
       // Made in place: a moved path is left to split its emptied name into components.
       FighterFile& file = files.emplace_back();
-      file.cell.reserve(folder.text.size() + 1 + text.size());
-      file.cell.append(folder.text).append(1, '/').append(text);
+      file.relativePath.reserve(folder.text.size() + 1 + text.size());
+      file.relativePath.append(folder.text).append(1, '/').append(text);
       file.folder = folder.text;
       file.windows1252Name = folder.windows1252 || windows1252;
     }
@@ -181,7 +181,7 @@ std::vector<FighterFile> NamedFiles(const RosterContext& context, const std::vec
       file.windows1252Name = IsWindows1252Name(folder.native()) || IsWindows1252Name(fileName.native());
       file.folder = cell.substr(0, cell.find('/'));
       if (!file.windows1252Name || RelativePathFromUtf8(fighters, cell) == folder / fileName) {
-        file.cell = cell;
+        file.relativePath = cell;
         file.elsewhere.clear();
       }
     }
@@ -196,7 +196,7 @@ RosterFiles FilesToWorkOn(const RosterContext& context, const std::vector<std::s
 
 FighterFile FileFromCell(const std::string& cell) {
   FighterFile file;
-  file.cell = cell;
+  file.relativePath = cell;
   const auto slash = cell.find('/');
   if (slash != std::string::npos && cell.find('/', slash + 1) == std::string::npos)
     file.folder = cell.substr(0, slash);

@@ -10,18 +10,18 @@
 
 namespace beditor::roster {
 
-// A roster's file is known by its cell alone, so that listing thousands of them makes no
+// A roster's file is known by its relative path alone, so that listing thousands of them makes no
 // path of each; PathOf() makes one where a file is written or removed.
 struct FighterFile {
   // Below Fighters/, with "/": "LW/Name.txt", as the CSV's file column holds it. Empty for a
-  // file named on the command line that lies elsewhere, or whose cell would name another
+  // file named on the command line that lies elsewhere, or whose path would name another
   // file (a name read as Windows-1252 that is another's UTF-8 name there).
-  std::string cell;
+  std::string relativePath;
   // The category folder the file sits in ("LW"), when it lies in Fighters/<folder>/.
   std::optional<std::string> folder;
-  // The path as given, for a file without a cell.
+  // The path as given, for a file without a relative path.
   std::filesystem::path elsewhere;
-  // The file's or its folder's name on disk is not UTF-8, and the cell reads it as
+  // The file's or its folder's name on disk is not UTF-8, and the relative path reads it as
   // Windows-1252 (NameToUtf8); opening the file finds those bytes again.
   bool windows1252Name = false;
 
@@ -34,7 +34,7 @@ struct FighterFile {
 // The "Fighters" folder of the program folder.
 std::filesystem::path FightersFolder(const RosterContext& context);
 
-// Where the file lies: for a cell, the entry each of its names reads as (RelativePathFromUtf8).
+// Where the file lies: for a relative path, the entry each of its names reads as (RelativePathFromUtf8).
 std::filesystem::path PathOf(const RosterContext& context, const FighterFile& file);
 
 // A folder of the roster that could not be listed, or not whole: its files are missing.

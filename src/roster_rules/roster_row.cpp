@@ -2,12 +2,12 @@
 
 namespace beditor::roster {
 
-const std::string* RosterRow::Edit(std::size_t field) const {
+const std::string* RosterRow::Edit(record::FieldRow field) const {
   const auto edit = edits_.find(field);
   return edit == edits_.end() ? nullptr : &edit->second;
 }
 
-const EditConflict* RosterRow::Conflict(std::size_t field) const {
+const EditConflict* RosterRow::Conflict(record::FieldRow field) const {
   const auto conflict = conflicts_.find(field);
   return conflict == conflicts_.end() ? nullptr : &conflict->second;
 }
@@ -18,7 +18,7 @@ std::vector<std::size_t> RosterRow::ConflictFields() const {
   return fields;
 }
 
-bool RosterRow::EditFromUpdate(std::size_t field) const {
+bool RosterRow::EditFromUpdate(record::FieldRow field) const {
   const auto edit = edits_.find(field);
   const auto cell = updateCells_.find(field);
   return edit != edits_.end() && cell != updateCells_.end() && edit->second == cell->second;

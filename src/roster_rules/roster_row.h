@@ -66,16 +66,16 @@ class RosterRow {
 
   bool HasEdits() const { return !edits_.empty(); }
   // The field's edit, as typed (UTF-8); none where the file's own value stands.
-  const std::string* Edit(std::size_t field) const;
+  const std::string* Edit(record::FieldRow field) const;
   // The cell differs from the file on disk: an edit, or any cell of a new fighter.
-  bool IsEdited(std::size_t field) const { return creation_ || edits_.count(field) > 0; }
+  bool IsEdited(record::FieldRow field) const { return creation_ || edits_.count(field) > 0; }
   bool HasConflicts() const { return !conflicts_.empty(); }
-  bool InConflict(std::size_t field) const { return conflicts_.count(field) > 0; }
-  const EditConflict* Conflict(std::size_t field) const;
+  bool InConflict(record::FieldRow field) const { return conflicts_.count(field) > 0; }
+  const EditConflict* Conflict(record::FieldRow field) const;
   // The fields in conflict, in layout order.
   std::vector<std::size_t> ConflictFields() const;
   // The field's edit is the value a roster update gave it.
-  bool EditFromUpdate(std::size_t field) const;
+  bool EditFromUpdate(record::FieldRow field) const;
 
  private:
   friend class EditedRoster;

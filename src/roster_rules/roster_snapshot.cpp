@@ -6,7 +6,7 @@
 
 namespace beditor::roster {
 
-std::string SnapshotFighter::Line(std::size_t field, FighterView& scratch) const {
+std::string SnapshotFighter::Line(record::FieldRow field, FighterView& scratch) const {
   if (unreadable) return {};
   scratch.Load(bytes);
   return std::string(scratch.recordLines[static_cast<std::size_t>(record::kFields[field].line)]);

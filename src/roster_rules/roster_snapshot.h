@@ -1,7 +1,7 @@
 #pragma once
 // A program folder's roster read whole, for comparing it with another: every fighter file's
-// bytes and the team files. A roster update is read this way, folder or zip (update_source.h),
-// and so is the player's own folder beside it.
+// bytes and the team files. A roster update is read this way, folder or zip
+// (other_program_folder.h, update_archive.h), and so is the player's own folder beside it.
 #include <filesystem>
 #include <optional>
 #include <map>
@@ -21,7 +21,7 @@ struct SnapshotFighter {
   std::optional<std::string> unreadable;  // why the file could not be read, as the system says it
 
   // The fighter's stored line of a field (layout row); empty for an unreadable file.
-  std::string Line(std::size_t field, FighterView& scratch) const;
+  std::string Line(record::FieldRow field, FighterView& scratch) const;
 };
 
 struct SnapshotTeamFile {

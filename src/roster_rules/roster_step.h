@@ -21,7 +21,7 @@ class RosterStep {
   // A field's edit and conflict as they are to be.
   struct FieldState {
     RowId row;
-    std::size_t field = 0;
+    record::FieldRow field = 0;
     std::optional<std::string> edit;
     std::optional<EditConflict> conflict;
   };

@@ -7,11 +7,11 @@
 
 namespace beditor::roster {
 
-std::string RowEdits::Cell(const RosterRow& row, std::size_t field) const {
+std::string RowEdits::Cell(const RosterRow& row, record::FieldRow field) const {
   return row.view_ ? ExportCell(*row.view_, lists_, field) : std::string();
 }
 
-std::string RowEdits::CellBefore(const RosterRow& row, std::size_t field) const {
+std::string RowEdits::CellBefore(const RosterRow& row, record::FieldRow field) const {
   if (!row.view_) return {};
   FighterView original;
   original.Load(row.original_);
@@ -27,7 +27,7 @@ const std::optional<std::array<int, 6>>& RowEdits::Ratings(const RosterRow& row)
   return row.ratings_;
 }
 
-EditCheck RowEdits::Check(const RosterRow& row, std::size_t field, const std::string& text) const {
+EditCheck RowEdits::Check(const RosterRow& row, record::FieldRow field, const std::string& text) const {
   EditCheck check;
   if (!row.Editable() || text == Cell(row, field)) return check;
   if (const std::string* edit = row.Edit(field)) check.before = *edit;
@@ -48,7 +48,7 @@ EditCheck RowEdits::Check(const RosterRow& row, std::size_t field, const std::st
   return check;
 }
 
-void RowEdits::Set(RosterRow& row, std::size_t field, std::optional<std::string> edit,
+void RowEdits::Set(RosterRow& row, record::FieldRow field, std::optional<std::string> edit,
                    std::optional<EditConflict> conflict) const {
   if (edit)
     row.edits_[field] = std::move(*edit);
@@ -121,7 +121,7 @@ RowSync RowEdits::Sync(RosterRow& row) const {
   base.Load(row.original_);
   const FighterMerge merge = MergeFighter(base, *row.view_, theirs);
   for (auto edit = row.edits_.begin(); edit != row.edits_.end();) {
-    const std::size_t field = edit->first;
+    const record::FieldRow field = edit->first;
     switch (merge[field]) {
       case FieldMerge::Mine:
         ++edit;

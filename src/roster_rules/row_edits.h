@@ -36,15 +36,15 @@ class RowEdits {
   RowEdits(const RosterContext& context, const ChoiceLists& lists) : context_(context), lists_(lists) {}
 
   // The field's cell as export writes it (UTF-8), for the row as shown.
-  std::string Cell(const RosterRow& row, std::size_t field) const;
+  std::string Cell(const RosterRow& row, record::FieldRow field) const;
   // The field's cell as the row's file holds it, without the edits.
-  std::string CellBefore(const RosterRow& row, std::size_t field) const;
+  std::string CellBefore(const RosterRow& row, record::FieldRow field) const;
   // The six ratings of the row as shown; nothing for a file the editor would refuse.
   const std::optional<std::array<int, 6>>& Ratings(const RosterRow& row) const;
-  EditCheck Check(const RosterRow& row, std::size_t field, const std::string& text) const;
+  EditCheck Check(const RosterRow& row, record::FieldRow field, const std::string& text) const;
 
   // Sets the field's edit (none: the file's value) and its conflict.
-  void Set(RosterRow& row, std::size_t field, std::optional<std::string> edit,
+  void Set(RosterRow& row, record::FieldRow field, std::optional<std::string> edit,
            std::optional<EditConflict> conflict) const;
   // Rebuilds the row as shown: the file as read with the edits' lines in it.
   void Show(RosterRow& row) const;

@@ -38,7 +38,7 @@ struct ShownUpdate {
 
   struct Edit {
     RowId row;
-    std::size_t field;
+    record::FieldRow field;
     std::string cell;
   };
   std::vector<Edit> edits;  // the update's changes, as edits of the rows

@@ -7,6 +7,7 @@
 #include "core/file_access.h"
 #include "core/file_names.h"
 #include "core/path_utf8.h"
+#include "core/team_file.h"
 #include "core/windows_1252.h"
 #include "roster_rules/cell_edit.h"
 #include "roster_rules/choice_lists.h"
@@ -17,10 +18,6 @@
 
 namespace beditor::roster {
 namespace {
-
-std::string TeamOf(std::string_view line) {
-  return line == record::kNoTeamLine ? std::string() : Windows1252ToUtf8(line);
-}
 
 // An update's fighter with the player's it is merged with, if any.
 struct Pairing {
@@ -145,7 +142,7 @@ class UpdatePlanner {
 
   // Where the player kept the base's fighter of the update's after taking it.
   const std::string& BasePlayerPlaceOf(std::size_t theirs) const {
-    return BaseAtPlayerPlaces().fighters[*baseOf_[theirs]].file.cell;
+    return BaseAtPlayerPlaces().fighters[*baseOf_[theirs]].file.relativePath;
   }
 
   // A base file that could not be read refuses the row: without it a merge would be two-way,
@@ -160,7 +157,7 @@ class UpdatePlanner {
 
   // The category folder the fighter's category line selects; a refusal when it selects none.
   std::optional<std::string> FolderFor(int row, const FighterView& fighter) {
-    const std::string_view line = fighter.recordLines[record::kWeightCategory];
+    const std::string_view line = fighter.recordLines[record::kWeightCategoryLine];
     if (auto folder = FolderOfCategoryLine(line, context_.game)) return folder;
     Refusal refusal = NoCategoryFolder(ExportCell(fighter, lists_, record::RowOf(record::Field::Category)), context_.game);
     refusal.row = row;
@@ -191,7 +188,7 @@ class UpdatePlanner {
   void AnotherPerson(const SnapshotFighter& own, const SnapshotFighter& their) {
     FighterView scratch;
     result_.conflicts.push_back({own.file, std::nullopt, std::string(), Windows1252ToUtf8(FullNameOf(own, scratch)),
-                                 Windows1252ToUtf8(FullNameOf(their, scratch)), true, their.bytes, their.file.cell});
+                                 Windows1252ToUtf8(FullNameOf(their, scratch)), true, their.bytes, their.file.relativePath});
     ++result_.plan.unchanged;
   }
 
@@ -207,18 +204,18 @@ class UpdatePlanner {
   // The player's fighter at a place, if the roster has one there.
   const SnapshotFighter* PlayersAt(const FighterFile& place) {
     if (places_.empty())
-      for (const SnapshotFighter& fighter : mine_.fighters) places_.emplace(FileSystemNameKey(fighter.file.cell), &fighter);
-    const auto found = places_.find(FileSystemNameKey(place.cell));
+      for (const SnapshotFighter& fighter : mine_.fighters) places_.emplace(FileSystemNameKey(fighter.file.relativePath), &fighter);
+    const auto found = places_.find(FileSystemNameKey(place.relativePath));
     return found == places_.end() ? nullptr : found->second;
   }
 
   // What the fighter takes, in place of the record's entry it was merged against.
-  void Take(std::optional<int> row, const std::string& playerCell, std::size_t theirs) {
+  void Take(std::optional<int> row, const std::string& playerPath, std::size_t theirs) {
     const SnapshotFighter& their = update_.fighters[theirs];
     std::optional<std::pair<std::string, std::string>> replaces;
     if (base_ && base_->playerPlaces && baseOf_[theirs])
-      replaces.emplace(BasePlayerPlaceOf(theirs), base_->update.fighters[*baseOf_[theirs]].file.cell);
-    result_.taken.push_back({row, {playerCell, their.file.cell, RecordLinesOf(their.bytes), std::move(replaces)}});
+      replaces.emplace(BasePlayerPlaceOf(theirs), base_->update.fighters[*baseOf_[theirs]].file.relativePath);
+    result_.taken.push_back({row, {playerPath, their.file.relativePath, RecordLinesOf(their.bytes), std::move(replaces)}});
   }
 
   void PlanNew(int row, std::size_t theirs) {
@@ -236,7 +233,7 @@ class UpdatePlanner {
     if (!Loadable(row, view_)) return;
     // A new fighter comes whole: a file cut before its category line (an empty one, say) would
     // be created in the category that a missing line ("0") selects, which the update never gave.
-    if (view_.storedLineCount <= record::kWeightCategory) {
+    if (view_.storedLineCount <= record::kWeightCategoryLine) {
       Refuse(row, RefusalKind::FileUnreadable,
              std::to_string(view_.storedLineCount) + " lines, cut before its weight category: not a whole fighter");
       return;
@@ -257,8 +254,8 @@ class UpdatePlanner {
     }
     if (!claims_.ClaimNew(plan.target, row)) return;
     plan.bytes = fighter.bytes;
-    plan.team = TeamOf(view_.recordLines[record::kTeam]);
-    Take(row, plan.target.cell, theirs);
+    plan.team = TeamOfLine(view_.recordLines[record::kTeamLine]);
+    Take(row, plan.target.relativePath, theirs);
     result_.plan.rows.push_back(std::move(plan));
   }
 
@@ -276,7 +273,7 @@ class UpdatePlanner {
     // someone else: then nothing of it is the player's fighter's. A base known through the
     // player's fighter alone says nothing of who the update holds there.
     if (samePlace &&
-        !(base && !baseFromPlayer_[theirs] && FileClaims::SameFile(BasePlayerPlaceOf(theirs), own.file.cell)) &&
+        !(base && !baseFromPlayer_[theirs] && FileClaims::SameFile(BasePlayerPlaceOf(theirs), own.file.relativePath)) &&
         OtherPeople(own, their)) {
       AnotherPerson(own, their);
       return;
@@ -293,7 +290,7 @@ class UpdatePlanner {
     plan.source = own.file;
     std::map<int, std::string> lines;
     bool refused = false;
-    for (std::size_t field = 0; field < record::kFields.size(); ++field) {
+    for (record::FieldRow field = 0; field < record::kFields.size(); ++field) {
       const auto& layout = record::kFields[field];
       // A line the update's file does not hold (a short file, padded as a load pads it) is no
       // value of the update's.
@@ -315,50 +312,50 @@ class UpdatePlanner {
       } else if (merge[field] == FieldMerge::Conflict) {
         result_.conflicts.push_back({own.file, field, ExportCell(baseView, lists_, field),
                                      ExportCell(mineView_, lists_, field), ExportCell(theirView_, lists_, field), false,
-                                     their.bytes, their.file.cell});
+                                     their.bytes, their.file.relativePath});
       }
     }
     if (refused) return;
     // The place: the file name as merged, in the folder the merged category selects. Where
     // the update changes neither, the fighter stays where the player keeps it. The player's
     // place and the update's are each held against the base's on their side.
-    const std::string& basePlayerPlace = base ? BasePlayerPlaceOf(theirs) : own.file.cell;
-    const std::string& baseUpdatePlace = base ? base->file.cell : own.file.cell;
-    const bool playerMoved = !FileClaims::SameFile(own.file.cell, basePlayerPlace);
-    const bool updateMoved = !FileClaims::SameFile(their.file.cell, baseUpdatePlace);
+    const std::string& basePlayerPlace = base ? BasePlayerPlaceOf(theirs) : own.file.relativePath;
+    const std::string& baseUpdatePlace = base ? base->file.relativePath : own.file.relativePath;
+    const bool playerMoved = !FileClaims::SameFile(own.file.relativePath, basePlayerPlace);
+    const bool updateMoved = !FileClaims::SameFile(their.file.relativePath, baseUpdatePlace);
     FighterFile place = own.file;
     bool moved = false;
     if (updateMoved && !playerMoved) {
-      place = FileFromCell(their.file.cell);
+      place = FileFromCell(their.file.relativePath);
       moved = true;
-    } else if (updateMoved && !FileClaims::SameFile(own.file.cell, their.file.cell)) {
-      result_.conflicts.push_back({own.file, std::nullopt, baseUpdatePlace, own.file.cell, their.file.cell, false, their.bytes,
-                                   their.file.cell});
+    } else if (updateMoved && !FileClaims::SameFile(own.file.relativePath, their.file.relativePath)) {
+      result_.conflicts.push_back({own.file, std::nullopt, baseUpdatePlace, own.file.relativePath, their.file.relativePath, false, their.bytes,
+                                   their.file.relativePath});
     }
     plan.target = own.file;
-    if (moved || lines.count(record::kWeightCategory)) {
-      if (lines.count(record::kWeightCategory)) mineView_.Load(ReplaceLinesKeepingBytes(own.bytes, lines));
+    if (moved || lines.count(record::kWeightCategoryLine)) {
+      if (lines.count(record::kWeightCategoryLine)) mineView_.Load(ReplaceLinesKeepingBytes(own.bytes, lines));
       const auto folder = FolderFor(row, mineView_);
       if (!folder) return;
       const std::string target = *folder + "/" + place.Name();
       // A name that differs from the player's in case only is the same file where the system
       // ignores case: the fighter stays in it.
-      if (!FileClaims::SameFile(target, own.file.cell)) {
+      if (!FileClaims::SameFile(target, own.file.relativePath)) {
         plan.target = FileFromCell(target);
         if (!claims_.ClaimNew(plan.target, row)) return;
       }
     }
     mineView_.Load(own.bytes);
-    plan.team = TeamOf(lines.count(record::kTeam) ? lines[record::kTeam] : mineView_.recordLines[record::kTeam]);
-    if (lines.empty() && plan.target.cell == plan.source.cell) {
+    plan.team = TeamOfLine(lines.count(record::kTeamLine) ? lines[record::kTeamLine] : mineView_.recordLines[record::kTeamLine]);
+    if (lines.empty() && plan.target.relativePath == plan.source.relativePath) {
       ++result_.plan.unchanged;
-      Take(std::nullopt, own.file.cell, theirs);
+      Take(std::nullopt, own.file.relativePath, theirs);
       return;
     }
-    plan.action = plan.target.cell == plan.source.cell ? RowPlan::Action::Change : RowPlan::Action::Move;
+    plan.action = plan.target.relativePath == plan.source.relativePath ? RowPlan::Action::Change : RowPlan::Action::Move;
     plan.bytes = lines.empty() ? own.bytes : ReplaceLinesKeepingBytes(own.bytes, lines);
     plan.readBytes = own.bytes;
-    Take(row, plan.target.cell, theirs);
+    Take(row, plan.target.relativePath, theirs);
     result_.plan.rows.push_back(std::move(plan));
   }
 
@@ -443,7 +440,7 @@ UpdateWriteResult WriteUpdate(const RosterContext& context, const UpdatePlan& pl
       return result;
     }
     ++copied;
-    report.TeamFileCreated(team.name.substr(0, team.name.size() - 4));
+    report.TeamFileCreated(team.Team());
   }
   WrittenRows written(report);
   static_cast<ImportWriteResult&>(result) = WriteImport(context, plan.plan, written, copied);

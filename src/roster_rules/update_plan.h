@@ -28,11 +28,11 @@ namespace beditor::roster {
 // base; or, with `anotherPerson`, the update's fighter at the player's place is someone else.
 struct UpdateConflict {
   FighterFile file;                  // the player's
-  std::optional<std::size_t> field;  // layout row; none for the place (category folder and file name) or the person
+  std::optional<record::FieldRow> field;  // layout row; none for the place (category folder and file name) or the person
   std::string base, mine, theirs;    // cells as export writes them, file cells for the place, full names for the person
   bool anotherPerson = false;
   std::string updateBytes;  // the update's file, for the roster window to offer
-  std::string updateCell;   // and its place in the update
+  std::string updatePath;   // and its place in the update
 };
 
 // The update as the player took it before.
@@ -47,6 +47,7 @@ struct UpdateBase {
 struct TeamFileCopy {
   std::string name;  // "Iron Gym.txt"
   std::string bytes;
+  std::string Team() const { return name.substr(0, name.size() - 4); }  // "Iron Gym"
 };
 
 // What a fighter takes from the update, for the record, once the plan's row is written (or

@@ -113,13 +113,13 @@ UpdateRecord UpdateRecord::FromText(std::string_view text, const std::string& fi
     const auto fields = SplitAtTabs(lines[i]);
     if (fields.size() < 2) throw refuse(i, "not a fighter's line");
     TakenFighter& fighter = record.fighters_.emplace_back();
-    const auto playerCell = Unescaped(fields[0]);
-    const auto updateCell = Unescaped(fields[1]);
-    if (!playerCell || !updateCell || playerCell->empty() || updateCell->empty())
+    const auto playerPath = Unescaped(fields[0]);
+    const auto updatePath = Unescaped(fields[1]);
+    if (!playerPath || !updatePath || playerPath->empty() || updatePath->empty())
       throw refuse(i, "a fighter's place is damaged");
-    fighter.playerCell = *playerCell;
-    fighter.updateCell = *updateCell;
-    for (std::size_t field = 2; field < fields.size(); ++field) {
+    fighter.playerPath = *playerPath;
+    fighter.updatePath = *updatePath;
+    for (record::FieldRow field = 2; field < fields.size(); ++field) {
       const auto line = Unescaped(fields[field]);
       const auto bytes = line ? Utf8ToWindows1252(*line) : std::nullopt;
       if (!bytes) throw refuse(i, "line " + std::to_string(field - 1) + " of the fighter is damaged");
@@ -134,9 +134,9 @@ std::string UpdateRecord::Text() const {
   std::string text(kFormatLine);
   text += "\r\n";
   for (const TakenFighter& fighter : fighters_) {
-    AppendEscaped(text, fighter.playerCell);
+    AppendEscaped(text, fighter.playerPath);
     text += '\t';
-    AppendEscaped(text, fighter.updateCell);
+    AppendEscaped(text, fighter.updatePath);
     for (const std::string& line : SplitLines(fighter.bytes)) {
       text += '\t';
       AppendEscaped(text, Windows1252ToUtf8(line));
@@ -151,22 +151,22 @@ void UpdateRecord::Take(std::vector<TakenFighter> taken) {
   std::unordered_set<std::string> players, updates;
   std::set<std::pair<std::string, std::string>> replaced;
   for (const TakenFighter& fighter : taken) {
-    players.insert(fighter.playerCell);
-    updates.insert(fighter.updateCell);
+    players.insert(fighter.playerPath);
+    updates.insert(fighter.updatePath);
     if (fighter.replaces) replaced.insert(*fighter.replaces);
   }
   std::erase_if(fighters_, [&](const TakenFighter& fighter) {
-    return players.count(fighter.playerCell) || updates.count(fighter.updateCell) ||
-           replaced.count({fighter.playerCell, fighter.updateCell});
+    return players.count(fighter.playerPath) || updates.count(fighter.updatePath) ||
+           replaced.count({fighter.playerPath, fighter.updatePath});
   });
   fighters_.insert(fighters_.end(), std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
   // In the order of the player's places, whichever way the fighters came.
   std::sort(fighters_.begin(), fighters_.end(),
-            [](const TakenFighter& a, const TakenFighter& b) { return a.playerCell < b.playerCell; });
+            [](const TakenFighter& a, const TakenFighter& b) { return a.playerPath < b.playerPath; });
 }
 
-RosterSnapshot UpdateRecord::AsUpdateHadThem() const { return SnapshotAt(fighters_, &TakenFighter::updateCell); }
+RosterSnapshot UpdateRecord::AsUpdateHadThem() const { return SnapshotAt(fighters_, &TakenFighter::updatePath); }
 
-RosterSnapshot UpdateRecord::AsPlayerKeepsThem() const { return SnapshotAt(fighters_, &TakenFighter::playerCell); }
+RosterSnapshot UpdateRecord::AsPlayerKeepsThem() const { return SnapshotAt(fighters_, &TakenFighter::playerPath); }
 
 }  // namespace beditor::roster

@@ -19,8 +19,8 @@ namespace beditor::roster {
 inline constexpr const char* kUpdateRecordFile = "Last update.txt";
 
 struct TakenFighter {
-  std::string playerCell;  // where the player's file is, "LW/Name.txt"
-  std::string updateCell;  // where the update had it
+  std::string playerPath;  // where the player's file is, "LW/Name.txt"
+  std::string updatePath;  // where the update had it
   std::string bytes;       // the update's record lines, as the file held them (CR LF after each)
   // The record's entry (player's cell, update's cell) the fighter was merged against, which
   // this one replaces: a fighter the update moved leaves no entry at its old place behind.

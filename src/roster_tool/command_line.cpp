@@ -77,11 +77,11 @@ int RunRosterTool(const std::vector<std::string>& arguments, const ToolStreams& 
   }
   ToolCommand& command = *byName.at(app.get_subcommands().front()->get_name());
 
-  std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   ToolContext context{{folder.empty() ? ProgramFolder() : PathFromUtf8(folder), record::Game::TAV}, streams.out,
                       streams.err, streams.errIsTerminal && !quiet};
   RosterContext& roster = context.roster;
-  roster.game = mode.empty() ? StartingGame(roster.folder) : mode == "jex" ? record::Game::JEX : record::Game::TAV;
+  // The option's check let only a game's name through.
+  roster.game = mode.empty() ? StartingGame(roster.folder) : record::GameNamed(mode).value_or(record::Game::TAV);
 
   try {
     std::error_code error;

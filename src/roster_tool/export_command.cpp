@@ -34,8 +34,8 @@ int RunExport(const ToolContext& context, const ExportOptions& options) {
   };
   const int unreadable = ForEachExportedFighter(
       context, roster, lists, [&](const FighterFile& file, const FighterView& fighter, const FieldCellViews& cells) {
-        write(file.cell, NeedsTextGuard(file.cell));
-        for (std::size_t field = 0; field < cells.size(); ++field) {
+        write(file.relativePath, NeedsTextGuard(file.relativePath));
+        for (record::FieldRow field = 0; field < cells.size(); ++field) {
           // An ability is a number, and the spreadsheet may take it for one.
           const bool number = record::kFields[field].kind == record::FieldKind::Ability;
           write(cells[field], number ? NeedsFormulaGuard(cells[field]) : NeedsTextGuard(cells[field]));

@@ -30,7 +30,7 @@ int RunWorkbookExport(const ToolContext& context, const ExportOptions& options) 
   // to write as the files to read.
   const int unreadable = ForEachExportedRowReadAhead(context, roster, lists, [&](const ExportedRow& row) {
     try {
-      workbook.Cell(row.file->cell);
+      workbook.Cell(row.file->relativePath);
       for (const std::string_view cell : row.cells) workbook.Cell(cell);
     } catch (const WorkbookWriteError& error) {
       throw WorkbookWriteError(row.file->Display() + ": " + error.what());

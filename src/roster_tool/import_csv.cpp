@@ -89,7 +89,7 @@ ImportCsv RowsOfTable(const CsvTable& table, ImportCsv csv, std::string_view (*c
     ImportRow& row = csv.rows.emplace_back();
     row.row = record.row;
     row.file = std::string(cellText(Cell(record, csv.fileColumn)));
-    for (std::size_t field = 0; field < record::kFields.size(); ++field) {
+    for (record::FieldRow field = 0; field < record::kFields.size(); ++field) {
       const int column = csv.fieldColumns[field];
       if (column == kAbsent || (shortKeepsLines && static_cast<std::size_t>(column) > record.cells.size())) continue;
       row.cells[field] = std::string(cellText(Cell(record, column)));

@@ -26,7 +26,7 @@ void PrintConflicts(std::ostream& out, const UpdatePlan& plan) {
 
 std::vector<std::string> TeamsOf(const std::vector<TeamFileCopy>& files) {
   std::vector<std::string> teams;
-  for (const TeamFileCopy& file : files) teams.push_back(file.name.substr(0, file.name.size() - 4));
+  for (const TeamFileCopy& file : files) teams.push_back(file.Team());
   return teams;
 }
 

@@ -22,7 +22,7 @@ std::size_t TextWidth(const std::string& utf8) {
   }));
 }
 
-std::string FileCell(const FighterFile& file) { return file.cell.empty() ? file.Display() : file.cell; }
+std::string FileCell(const FighterFile& file) { return file.relativePath.empty() ? file.Display() : file.relativePath; }
 
 }  // namespace
 

@@ -87,7 +87,7 @@ QStringList ColumnTitles(const std::filesystem::path& programFolder) {
   return titles;
 }
 
-QString FieldTitle(const QStringList& titles, std::optional<std::size_t> field) {
+QString FieldTitle(const QStringList& titles, std::optional<record::FieldRow> field) {
   return titles.value(field ? 1 + static_cast<int>(*field) : 0);
 }
 

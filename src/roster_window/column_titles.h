@@ -17,7 +17,7 @@ namespace beditor {
 QStringList ColumnTitles(const std::filesystem::path& programFolder);
 
 // The title of a field's column, by its layout row; of the file's column for none.
-QString FieldTitle(const QStringList& titles, std::optional<std::size_t> field);
+QString FieldTitle(const QStringList& titles, std::optional<record::FieldRow> field);
 
 // The window's own title of each field column, untranslated (English), in layout order; the
 // translation's context is "ColumnTitles".

@@ -31,23 +31,23 @@ void RosterDocument::Push(roster::RosterStep undo, const QString& text) {
   if (!undo.Empty()) undo_.push(new RosterStepCommand(roster_, std::move(undo), text));
 }
 
-QString RosterDocument::EditText(std::size_t field) const { return tr("edit %1").arg(FieldTitle(titles_, field)); }
+QString RosterDocument::EditText(record::FieldRow field) const { return tr("edit %1").arg(FieldTitle(titles_, field)); }
 
-std::optional<roster::Refusal> RosterDocument::Edit(roster::RowId row, std::size_t field, const std::string& text) {
+std::optional<roster::Refusal> RosterDocument::Edit(roster::RowId row, record::FieldRow field, const std::string& text) {
   roster::EditCheck edit = roster_.CheckEdit(row, field, text);
   if (edit.refusal) return edit.refusal;
   if (edit.changes) Push(roster_.SetEdit(row, field, edit.after), EditText(field));
   return std::nullopt;
 }
 
-void RosterDocument::TakeTheirs(roster::RowId row, std::size_t field) {
+void RosterDocument::TakeTheirs(roster::RowId row, record::FieldRow field) {
   const roster::EditConflict* conflict = roster_.Row(row).Conflict(field);
   if (!conflict) return;
   const QString text = conflict->anotherPerson ? tr("take the roster update's fighter") : EditText(field);
   Push(roster_.TakeTheirs(row, field), text);
 }
 
-void RosterDocument::KeepMineOverUpdate(roster::RowId row, std::optional<std::size_t> field) {
+void RosterDocument::KeepMineOverUpdate(roster::RowId row, std::optional<record::FieldRow> field) {
   if (!roster_.FromUpdate(row, field)) return;
   const QString text = roster_.Row(row).ToCreate() ? tr("take back a new fighter") : EditText(*field);
   Push(roster_.KeepMineOverUpdate(row, field), text);

@@ -46,15 +46,15 @@ class RosterDocument : public QObject {
 
   // An edit by the import's rules: a refused one changes nothing and is returned; the others
   // go on the undo stack.
-  std::optional<roster::Refusal> Edit(roster::RowId row, std::size_t field, const std::string& text);
+  std::optional<roster::Refusal> Edit(roster::RowId row, record::FieldRow field, const std::string& text);
   // A cell whose edit meets another change of its field, on disk or in a roster update: settled
   // by keeping the edit, which the next save writes, or by taking the other value (on the undo
   // stack, as any edit). Taking the update's where it brings another person at the player's
   // place takes that person's whole fighter.
-  void KeepMine(roster::RowId row, std::size_t field) { roster_.KeepMine(row, field); }
-  void TakeTheirs(roster::RowId row, std::size_t field);
+  void KeepMine(roster::RowId row, record::FieldRow field) { roster_.KeepMine(row, field); }
+  void TakeTheirs(roster::RowId row, record::FieldRow field);
   // Takes back the cell's update edit, or the new fighter of its row, on the undo stack.
-  void KeepMineOverUpdate(roster::RowId row, std::optional<std::size_t> field);
+  void KeepMineOverUpdate(roster::RowId row, std::optional<record::FieldRow> field);
   // Discards the edits of every fighter whose file is gone, as one step of the undo stack;
   // the number of fighters.
   int DiscardGoneEdits();
@@ -74,7 +74,7 @@ class RosterDocument : public QObject {
 
  private:
   void Push(roster::RosterStep undo, const QString& text);
-  QString EditText(std::size_t field) const;
+  QString EditText(record::FieldRow field) const;
 
   roster::RosterContext context_;
   roster::EditedRoster roster_;

@@ -46,7 +46,7 @@ int RosterTableModel::RowOf(roster::RowId row) const {
 
 std::string RosterTableModel::CellText(int rowIndex, int column) const {
   const roster::RosterRow& row = Row(rowIndex);
-  if (column == kFileColumn) return row.File().cell;
+  if (column == kFileColumn) return row.File().relativePath;
   if (column >= kFirstRatingColumn) {
     const auto& ratings = roster_.Ratings(row);
     return ratings ? std::to_string((*ratings)[static_cast<std::size_t>(column - kFirstRatingColumn)])
@@ -74,7 +74,7 @@ QString RosterTableModel::ToolTip(const roster::RosterRow& row, int column) cons
   if (column == kFileColumn && row.ToCreate())
     lines << tr("New fighter from the roster update: the next save creates the file (Keep mine takes it back).");
   if (IsFieldColumn(column)) {
-    const std::size_t field = FieldOf(column);
+    const record::FieldRow field = FieldOf(column);
     if (const roster::EditConflict* conflict = row.Conflict(field)) {
       const QString here = Text(*row.Edit(field)), theirs = Text(conflict->theirs), base = Text(conflict->base);
       if (conflict->anotherPerson)

@@ -34,7 +34,7 @@ class RosterTableModel : public QAbstractTableModel, private roster::RosterWatch
   static constexpr int kColumnCount = kFirstRatingColumn + 6;
   static bool IsFieldColumn(int column) { return column >= kFirstFieldColumn && column < kFirstRatingColumn; }
   // The layout row of a field column.
-  static std::size_t FieldOf(int column) { return static_cast<std::size_t>(column - kFirstFieldColumn); }
+  static record::FieldRow FieldOf(int column) { return static_cast<record::FieldRow>(column - kFirstFieldColumn); }
   static int ColumnOf(record::Field field);
 
   // The document outlives the model.

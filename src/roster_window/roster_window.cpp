@@ -65,6 +65,35 @@ RosterWindow::RosterWindow(std::filesystem::path folder, record::Game game, Dial
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
+  layout->addLayout(BuildFilterBar(central));
+  layout->addWidget(BuildTable(central));
+  setCentralWidget(central);
+  setTabOrder(filterBox_, categoryBox_);
+  setTabOrder(categoryBox_, table_);
+  BuildStatusBar();
+  ConnectViews();
+
+  launcher_ = [](const QString& program, const QStringList& arguments, const QString& folder) {
+    return QProcess::startDetached(program, arguments, folder);
+  };
+  unsavedQuestion_ = [this] {
+    QMessageBox box(QMessageBox::Question, kTitle, tr("The roster has unsaved edits."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    // The whole question in the folder's language, its answers too (Qt's own buttons follow
+    // the system's).
+    box.button(QMessageBox::Save)->setText(tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(tr("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(tr("Cancel"));
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+  };
+  BuildMenus();
+  resize(1200, 700);
+  ShowCounts();
+}
+
+// The filter box, the category list and the row count above the table.
+QHBoxLayout* RosterWindow::BuildFilterBar(QWidget* central) {
   auto* bar = new QHBoxLayout;
   filterBox_ = new QLineEdit(central);
   filterBox_->setObjectName(QStringLiteral("filterBox"));
@@ -86,8 +115,10 @@ RosterWindow::RosterWindow(std::filesystem::path folder, record::Game game, Dial
   bar->addWidget(categoryLabel);
   bar->addWidget(categoryBox_, 1);
   bar->addWidget(rowCount_);
-  layout->addLayout(bar);
+  return bar;
+}
 
+QTableView* RosterWindow::BuildTable(QWidget* central) {
   table_ = new QTableView(central);
   table_->setObjectName(QStringLiteral("rosterTable"));
   table_->setAccessibleName(tr("Roster"));
@@ -104,11 +135,11 @@ RosterWindow::RosterWindow(std::filesystem::path folder, record::Game game, Dial
   table_->installEventFilter(this);
   table_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(table_, &QWidget::customContextMenuRequested, this, &RosterWindow::ShowTableMenu);
-  layout->addWidget(table_);
-  setCentralWidget(central);
-  setTabOrder(filterBox_, categoryBox_);
-  setTabOrder(categoryBox_, table_);
+  return table_;
+}
 
+// The problem count and the load's progress, which Escape stops.
+void RosterWindow::BuildStatusBar() {
   problems_ = new QLabel(this);
   problems_->setObjectName(QStringLiteral("problemCount"));
   statusBar()->addPermanentWidget(problems_);
@@ -120,7 +151,10 @@ RosterWindow::RosterWindow(std::filesystem::path folder, record::Game game, Dial
   cancelLoad_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   cancelLoad_->setEnabled(false);
   connect(cancelLoad_, &QShortcut::activated, this, [this] { FinishLoading(true); });
+}
 
+// What the views, the model and the undo stack tell each other.
+void RosterWindow::ConnectViews() {
   connect(filterBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
     filter_->SetText(text);
     ShowCounts();
@@ -145,24 +179,6 @@ RosterWindow::RosterWindow(std::filesystem::path folder, record::Game game, Dial
   connect(table_, &QAbstractItemView::doubleClicked, this, &RosterWindow::OnDoubleClick);
   connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateConflictActions(); });
   connect(model_, &QAbstractItemModel::dataChanged, this, [this] { UpdateConflictActions(); });
-
-  launcher_ = [](const QString& program, const QStringList& arguments, const QString& folder) {
-    return QProcess::startDetached(program, arguments, folder);
-  };
-  unsavedQuestion_ = [this] {
-    QMessageBox box(QMessageBox::Question, kTitle, tr("The roster has unsaved edits."),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Save);
-    // The whole question in the folder's language, its answers too (Qt's own buttons follow
-    // the system's).
-    box.button(QMessageBox::Save)->setText(tr("&Save"));
-    box.button(QMessageBox::Discard)->setText(tr("&Discard"));
-    box.button(QMessageBox::Cancel)->setText(tr("Cancel"));
-    return static_cast<QMessageBox::StandardButton>(box.exec());
-  };
-  BuildMenus();
-  resize(1200, 700);
-  ShowCounts();
 }
 
 RosterWindow::~RosterWindow() {
@@ -453,7 +469,7 @@ void RosterWindow::OpenInEditor(int row) {
     return;
   }
   // Named below Fighters as the editor's command line takes it: "LW\Name.txt".
-  QString relative = QString::fromStdString(file.cell);
+  QString relative = QString::fromStdString(file.relativePath);
   relative.replace(QLatin1Char('/'), QLatin1Char('\\'));
   const QString folder = ToQString(folder_);
   // Only the editor of the roster's own program folder: another folder's editor would edit
@@ -513,7 +529,7 @@ void RosterWindow::ReadWatchedRowsAgain() {
     const roster::RowReread reread = document_->ReadAgain(row);
     if (reread.conflictsFound.empty()) continue;
     QStringList titles;
-    for (const std::size_t field : reread.conflictsFound) titles << FieldTitle(document_->Titles(), field);
+    for (const record::FieldRow field : reread.conflictsFound) titles << FieldTitle(document_->Titles(), field);
     conflicts << QString::fromStdString(document_->Roster().Row(row).File().Display()) + QStringLiteral(": ") +
                      titles.join(QStringLiteral(", "));
   }

@@ -14,6 +14,7 @@
 
 class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -78,6 +79,10 @@ class RosterWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QHBoxLayout* BuildFilterBar(QWidget* central);
+  QTableView* BuildTable(QWidget* central);
+  void BuildStatusBar();
+  void ConnectViews();
   void BuildMenus();
   void LoadNextSlice();
   void FinishLoading(bool cancelled);

@@ -53,7 +53,7 @@ void SaveReport::Stopped(const roster::RowPlan&, const std::string& file, const 
 
 QStringList SaveUpdateWords::ConflictTitles(const roster::RosterRow& row, const QStringList& titles) {
   QStringList names;
-  for (const std::size_t field : row.ConflictFields()) names << FieldTitle(titles, field);
+  for (const record::FieldRow field : row.ConflictFields()) names << FieldTitle(titles, field);
   return names;
 }
 
@@ -93,7 +93,7 @@ SaveResult SaveUpdateWords::Save(const roster::RosterSave& save, const SaveRepor
   if (!save.refusals.empty()) {
     // Named by their files, each refusal carrying the row it was planned for.
     for (const roster::Refusal& refusal : save.refusals) {
-      const std::optional<std::size_t> field =
+      const std::optional<record::FieldRow> field =
           refusal.field ? std::optional(record::RowOf(*refusal.field)) : std::nullopt;
       said << file(roster::RowId{static_cast<std::uint32_t>(refusal.row)}) + QStringLiteral(": ") +
                   RefusalWords(refusal, FieldTitle(titles, field));
@@ -177,7 +177,7 @@ UpdateResult SaveUpdateWords::Update(const roster::ShownUpdate& shown, const std
     case Refused::Plan: {
       QStringList lines;
       for (const roster::Refusal& refusal : shown.refusals) {
-        const std::optional<std::size_t> field =
+        const std::optional<record::FieldRow> field =
             refusal.field ? std::optional(record::RowOf(*refusal.field)) : std::nullopt;
         lines << Text(shown.refusalFiles[static_cast<std::size_t>(refusal.row - 1)]) + QStringLiteral(": ") +
                      RefusalWords(refusal, FieldTitle(titles, field));

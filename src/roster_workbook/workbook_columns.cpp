@@ -9,7 +9,7 @@ namespace beditor::roster {
 
 bool IsNumberColumn(std::size_t column) {
   if (column == 0) return false;  // the file
-  const std::size_t field = column - 1;
+  const record::FieldRow field = column - 1;
   if (field >= record::kFields.size()) return field < record::kFields.size() + kRatingColumns.size();
   return record::kFields[field].kind == record::FieldKind::Ability ||
          record::kFields[field].field == record::Field::SherdogId;

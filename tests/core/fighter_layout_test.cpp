@@ -51,10 +51,10 @@ TEST(FighterLayout, CategoryFoldersFollowTheGame) {
 TEST(FighterRecord, ALoadPadsAndReadsStyleThreeAsTwo) {
   LineList lines({"5"});
   lines.ReplaceLine(0, "5");
-  for (int i = 1; i <= kFightStyle; ++i) lines.AppendLine(i == kFightStyle ? "3" : "x");
+  for (int i = 1; i <= kFightStyleLine; ++i) lines.AppendLine(i == kFightStyleLine ? "3" : "x");
   NormaliseLoadedLines(lines);
   EXPECT_EQ(lines.LineCount(), kLoadedLineCount);
-  EXPECT_EQ(lines.LineAt(kFightStyle), "2");
+  EXPECT_EQ(lines.LineAt(kFightStyleLine), "2");
   EXPECT_EQ(lines.LineAt(34), "0");
 }
 

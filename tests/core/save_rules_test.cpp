@@ -11,12 +11,12 @@ namespace {
 // stay empty, as a fresh record's last lines are written.
 TEST(SaveRules, EmptyLinesUpToTheFightStyleBecomeZero) {
   LineList lines = FreshRecord();
-  lines.ReplaceLine(kFullName, "Ana");
+  lines.ReplaceLine(kFullNameLine, "Ana");
   ZeroFillEmptyLines(lines);
-  EXPECT_EQ(lines.LineAt(kFullName), "Ana");
+  EXPECT_EQ(lines.LineAt(kFullNameLine), "Ana");
   EXPECT_EQ(lines.LineAt(0), "1") << "an ability line is never empty in a fresh record";
-  for (const int line : {kGamePlan, kTeam, 30, kFightStyle}) EXPECT_EQ(lines.LineAt(line), "0") << line;
-  for (const int line : {kClinchGamePlan, 34, 35}) EXPECT_EQ(lines.LineAt(line), "") << line;
+  for (const int line : {kGamePlanLine, kTeamLine, 30, kFightStyleLine}) EXPECT_EQ(lines.LineAt(line), "0") << line;
+  for (const int line : {kClinchGamePlanLine, 34, 35}) EXPECT_EQ(lines.LineAt(line), "") << line;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using beditor::test::WithLine;
 using beditor::test::WriteBytes;
 
 std::size_t FieldNamed(const std::string& column) {
-  for (std::size_t field = 0; field < record::kFields.size(); ++field)
+  for (record::FieldRow field = 0; field < record::kFields.size(); ++field)
     if (record::kFields[field].column == column) return field;
   ADD_FAILURE() << "no column " << column;
   return 0;
@@ -29,7 +29,7 @@ std::size_t FieldNamed(const std::string& column) {
 
 RowId RowOfFile(const EditedRoster& roster, const std::string& file) {
   for (std::size_t index = 0; index < roster.Size(); ++index)
-    if (roster.RowAt(index).File().cell == file) return roster.RowAt(index).Id();
+    if (roster.RowAt(index).File().relativePath == file) return roster.RowAt(index).Id();
   ADD_FAILURE() << "no row " << file;
   return {};
 }
@@ -137,9 +137,9 @@ TEST(EditedRoster, EditsMeetAFileChangedOnDiskFieldByField) {
     else
       EXPECT_EQ(ReadBytes(path), changed);
     std::vector<std::string> edited, conflicts;
-    for (std::size_t field = 0; field < record::kFields.size(); ++field)
+    for (record::FieldRow field = 0; field < record::kFields.size(); ++field)
       if (roster.Row(ana).Edit(field)) edited.push_back(record::kFields[field].column);
-    for (const std::size_t field : roster.Row(ana).ConflictFields()) conflicts.push_back(record::kFields[field].column);
+    for (const record::FieldRow field : roster.Row(ana).ConflictFields()) conflicts.push_back(record::kFields[field].column);
     std::sort(edited.begin(), edited.end());
     std::vector<std::string> expected = c.edited;
     std::sort(expected.begin(), expected.end());
@@ -262,7 +262,7 @@ TEST_F(EditedRosterTest, AnUpdateIsShownAsEditsAndItsSaveWritesWhatMergeWrites) 
   EXPECT_EQ(Cell("MW/Sergio Ortega.txt", "category"), "Welterweight: Max 170 lb / 77 kg");
   ASSERT_EQ(shown.newRows.size(), 1u);
   const RosterRow& newGuy = roster_.Row(shown.newRows[0]);
-  EXPECT_EQ(newGuy.File().cell, "LW/New Guy.txt");
+  EXPECT_EQ(newGuy.File().relativePath, "LW/New Guy.txt");
   EXPECT_TRUE(newGuy.ToCreate());
   EXPECT_FALSE(newGuy.Editable());
 
@@ -270,7 +270,7 @@ TEST_F(EditedRosterTest, AnUpdateIsShownAsEditsAndItsSaveWritesWhatMergeWrites) 
   EXPECT_TRUE(save.Complete());
   EXPECT_EQ(FolderBytes(folder_.Path()), FolderBytes(merged.Path()));
   EXPECT_FALSE(roster_.HasUnsavedEdits());
-  EXPECT_EQ(roster_.Row(Row("WW/Sergio Ortega.txt")).File().cell, "WW/Sergio Ortega.txt");
+  EXPECT_EQ(roster_.Row(Row("WW/Sergio Ortega.txt")).File().relativePath, "WW/Sergio Ortega.txt");
   EXPECT_TRUE(roster_.ShowUpdate(update.Path()).Empty()) << "taken whole";
 }
 

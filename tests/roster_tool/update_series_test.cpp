@@ -288,12 +288,12 @@ TEST(UpdateSeries, TheRecordRoundTripsAndADamagedOneRefusesTheMerge) {
   const UpdateRecord read = UpdateRecord::FromText(record.Text(), kUpdateRecordFile);
   ASSERT_EQ(read.Fighters().size(), 2u);  // in the order of the player's places
   EXPECT_EQ(read.Fighters()[0].bytes, "");
-  EXPECT_EQ(read.Fighters()[1].playerCell, "LW/A\tb.txt");
+  EXPECT_EQ(read.Fighters()[1].playerPath, "LW/A\tb.txt");
   EXPECT_EQ(read.Fighters()[1].bytes, "15\r\n\r\nPe\xF1" "a \\ x\r\n");
   // A later merge of the same fighter replaces it, on either side.
   record.Take({{"LW/C.txt", "HW/B.txt", "1\r\n"}});
   ASSERT_EQ(record.Fighters().size(), 2u);
-  EXPECT_EQ(record.Fighters()[1].playerCell, "LW/C.txt");
+  EXPECT_EQ(record.Fighters()[1].playerPath, "LW/C.txt");
 
   // Damaged as a player's folder may see it: another file under its name, a record cut short
   // or missing a fighter's line, a folder in its place.

@@ -38,7 +38,7 @@ int ColumnNamed(const std::string& name) {
 
 int RowOf(const RosterTableModel& model, const std::string& file) {
   for (int row = 0; row < model.rowCount(); ++row)
-    if (model.Row(row).File().cell == file) return row;
+    if (model.Row(row).File().relativePath == file) return row;
   return -1;
 }
 

@@ -620,7 +620,7 @@ TEST(RosterWindowLoad, EscapeStopsALoadAndKeepsTheRowsRead) {
   QTRY_VERIFY(window.Document().LoadedCount() >= 100);
   ASSERT_TRUE(window.Loading());
   const std::size_t read = window.Document().LoadedCount();
-  const std::string firstFile = window.Model().Row(0).File().cell;
+  const std::string firstFile = window.Model().Row(0).File().relativePath;
   QTest::keyClick(&window.Table(), Qt::Key_Escape);
   EXPECT_FALSE(window.Loading());
   QApplication::processEvents();
@@ -629,7 +629,7 @@ TEST(RosterWindowLoad, EscapeStopsALoadAndKeepsTheRowsRead) {
   EXPECT_LT(read, 2012u);
   EXPECT_EQ(window.Document().TotalCount(), read);
   // The rows read are kept as they were, and the table goes on working with them.
-  EXPECT_EQ(window.Model().Row(0).File().cell, firstFile);
+  EXPECT_EQ(window.Model().Row(0).File().relativePath, firstFile);
   EXPECT_FALSE(window.Model().data(window.Model().index(static_cast<int>(read) - 1, 1)).toString().isEmpty());
 }
 
