@@ -374,6 +374,14 @@ Deleting that file takes the next update without it: the update&apos;s values ar
         <source>%1 is untouched; %2 files were written whole before it; the edits after it are kept.</source>
         <translation>%1 is untouched; %2 files were written whole before it; the edits after it are kept.</translation>
     </message>
+    <message>
+        <source>Your value is kept: the next save writes it</source>
+        <translation>Your value is kept: the next save writes it</translation>
+    </message>
+    <message>
+        <source>The update&apos;s change is taken back</source>
+        <translation>The update&apos;s change is taken back</translation>
+    </message>
 </context>
 <context>
     <name>UpdateRefusalWords</name>
@@ -660,10 +668,6 @@ The fighters of a BEditor program folder in one table.</translation>
         <translation>&amp;Keep mine</translation>
     </message>
     <message>
-        <source>Your value is kept: the next save writes it</source>
-        <translation>Your value is kept: the next save writes it</translation>
-    </message>
-    <message>
         <source>&amp;Take the file&apos;s</source>
         <translation>&amp;Take the file&apos;s</translation>
     </message>
@@ -685,10 +689,6 @@ The fighters of a BEditor program folder in one table.</translation>
     <message>
         <source>Take a roster &amp;update...</source>
         <translation>Take a roster &amp;update...</translation>
-    </message>
-    <message>
-        <source>The update&apos;s change is taken back</source>
-        <translation>The update&apos;s change is taken back</translation>
     </message>
     <message>
         <source>The roster update&apos;s folder (a copy of its Fighters and Team folders)</source>

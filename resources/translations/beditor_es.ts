@@ -374,6 +374,14 @@ Si borra ese archivo, la próxima actualización se toma sin él: se toman enton
         <source>%1 is untouched; %2 files were written whole before it; the edits after it are kept.</source>
         <translation>%1 no se ha tocado; antes se escribieron completos %2 archivos; las ediciones posteriores se conservan.</translation>
     </message>
+    <message>
+        <source>Your value is kept: the next save writes it</source>
+        <translation>Se conserva su valor: el próximo guardado lo escribe</translation>
+    </message>
+    <message>
+        <source>The update&apos;s change is taken back</source>
+        <translation>El cambio de la actualización se ha retirado</translation>
+    </message>
 </context>
 <context>
     <name>UpdateRefusalWords</name>
@@ -660,10 +668,6 @@ Los luchadores de una carpeta de BEditor en una tabla.</translation>
         <translation>&amp;Conservar el mío</translation>
     </message>
     <message>
-        <source>Your value is kept: the next save writes it</source>
-        <translation>Se conserva su valor: el próximo guardado lo escribe</translation>
-    </message>
-    <message>
         <source>&amp;Take the file&apos;s</source>
         <translation>&amp;Tomar el del archivo</translation>
     </message>
@@ -685,10 +689,6 @@ Los luchadores de una carpeta de BEditor en una tabla.</translation>
     <message>
         <source>Take a roster &amp;update...</source>
         <translation>Tomar una act&amp;ualización de la plantilla...</translation>
-    </message>
-    <message>
-        <source>The update&apos;s change is taken back</source>
-        <translation>El cambio de la actualización se ha retirado</translation>
     </message>
     <message>
         <source>The roster update&apos;s folder (a copy of its Fighters and Team folders)</source>

@@ -231,10 +231,10 @@ void RosterWindow::BuildMenus() {
     const auto field = FieldOfCell(cell);
     if (field && model_->Row(cell.row()).InConflict(*field)) {
       document_->KeepMine(row, *field);
-      statusBar()->showMessage(tr("Your value is kept: the next save writes it"), 5000);
+      statusBar()->showMessage(SaveUpdateWords::YoursKept(), 5000);
     } else if (document_->Roster().FromUpdate(row, field)) {
       document_->KeepMineOverUpdate(row, field);
-      statusBar()->showMessage(tr("The update's change is taken back"), 5000);
+      statusBar()->showMessage(SaveUpdateWords::UpdateChangeTakenBack(), 5000);
     }
   });
   keepMine_->setObjectName(QStringLiteral("keepMineAction"));

@@ -51,6 +51,10 @@ void SaveReport::Stopped(const roster::RowPlan&, const std::string& file, const 
                 .arg(written);
 }
 
+QString SaveUpdateWords::YoursKept() { return tr("Your value is kept: the next save writes it"); }
+
+QString SaveUpdateWords::UpdateChangeTakenBack() { return tr("The update's change is taken back"); }
+
 QStringList SaveUpdateWords::ConflictTitles(const roster::RosterRow& row, const QStringList& titles) {
   QStringList names;
   for (const record::FieldRow field : row.ConflictFields()) names << FieldTitle(titles, field);

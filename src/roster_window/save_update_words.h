@@ -48,6 +48,9 @@ class SaveUpdateWords {
                              const QStringList& titles);
   // Why no update can be taken now (edits unsaved, the roster still being read).
   static QString RefusedNow(roster::ShownUpdate::Refused refused);
+  // Keep mine, said in the status bar: over a change on disk or of an update's.
+  static QString YoursKept();
+  static QString UpdateChangeTakenBack();
   // The names of the row's fields in conflict, by their titles.
   static QStringList ConflictTitles(const roster::RosterRow& row, const QStringList& titles);
 };
