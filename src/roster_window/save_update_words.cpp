@@ -139,31 +139,24 @@ QString SaveUpdateWords::RefusedNow(roster::ShownUpdate::Refused refused) {
              : tr("Save or discard your edits first: a roster update is shown as edits of its own.");
 }
 
-UpdateResult SaveUpdateWords::Update(const roster::ShownUpdate& shown, const std::filesystem::path& update,
-                                     const QStringList& titles) {
-  UpdateResult result;
-  const QString named = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(ToQString(update)));
+// Why the update was not shown, worded; empty when it was.
+QString SaveUpdateWords::WhyNotShown(const roster::ShownUpdate& shown, const QString& named, const QStringList& titles) {
   using Refused = roster::ShownUpdate::Refused;
   switch (shown.refused) {
     case Refused::No:
-      break;
+      return QString();
     case Refused::UnsavedEdits:
     case Refused::Loading:
-      result.message = RefusedNow(shown.refused);
-      return result;
+      return RefusedNow(shown.refused);
     case Refused::Folder:
       switch (shown.folderProblem) {
         case roster::OtherFolderProblem::NoFightersFolder:
-          result.message = tr("The update %1 is not a program folder: it has no Fighters folder.").arg(named);
-          break;
+          return tr("The update %1 is not a program folder: it has no Fighters folder.").arg(named);
         case roster::OtherFolderProblem::OwnFolder:
-          result.message = tr("%1 is the roster's own program folder, not an update.").arg(named);
-          break;
+          return tr("%1 is the roster's own program folder, not an update.").arg(named);
         default:
-          result.message = tr("The update %1 is not a folder.").arg(named);
-          break;
+          return tr("The update %1 is not a folder.").arg(named);
       }
-      return result;
     case Refused::Unlisted: {
       QStringList folders;
       // The window's base is the record of the last update, read from one file: only the
@@ -173,10 +166,9 @@ UpdateResult SaveUpdateWords::Update(const roster::ShownUpdate& shown, const std
                         ? tr("in the update: %1").arg(Text(unlisted.folder.display))
                         : Text(unlisted.folder.display)) +
                        QStringLiteral(": ") + Text(unlisted.folder.message);
-      result.message = tr("The update was not shown: a category folder could not be listed, and a roster is not "
-                          "compared by half.\n%1")
-                           .arg(folders.join(QLatin1Char('\n')));
-      return result;
+      return tr("The update was not shown: a category folder could not be listed, and a roster is not "
+                "compared by half.\n%1")
+          .arg(folders.join(QLatin1Char('\n')));
     }
     case Refused::Plan: {
       QStringList lines;
@@ -186,19 +178,26 @@ UpdateResult SaveUpdateWords::Update(const roster::ShownUpdate& shown, const std
         lines << Text(shown.refusalFiles[static_cast<std::size_t>(refusal.row - 1)]) + QStringLiteral(": ") +
                      RefusalWords(refusal, FieldTitle(titles, field));
       }
-      result.message = tr("The update was not shown:\n%1").arg(lines.join(QLatin1Char('\n')));
-      return result;
+      return tr("The update was not shown:\n%1").arg(lines.join(QLatin1Char('\n')));
     }
     case Refused::Archive:
-      result.message = ArchiveProblemWords(shown.archiveProblem, named, Text(shown.archiveEntry),
-                                           Text(shown.archiveSystemText));
-      return result;
+      return ArchiveProblemWords(shown.archiveProblem, named, Text(shown.archiveEntry), Text(shown.archiveSystemText));
     case Refused::Record:
-      result.message = tr("The record of the last roster update (\"%1\" in the program folder) is damaged, so the "
-                          "update was not shown: %2\nDeleting that file takes the next update without it: the "
-                          "update's values are then taken, even where you changed a fighter since the last update.")
-                           .arg(QString::fromLatin1(roster::kUpdateRecordFile), Text(shown.problem));
-      return result;
+      return tr("The record of the last roster update (\"%1\" in the program folder) is damaged, so the "
+                "update was not shown: %2\nDeleting that file takes the next update without it: the "
+                "update's values are then taken, even where you changed a fighter since the last update.")
+          .arg(QString::fromLatin1(roster::kUpdateRecordFile), Text(shown.problem));
+  }
+  return QString();
+}
+
+UpdateResult SaveUpdateWords::Update(const roster::ShownUpdate& shown, const std::filesystem::path& update,
+                                     const QStringList& titles) {
+  UpdateResult result;
+  const QString named = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(ToQString(update)));
+  if (shown.refused != roster::ShownUpdate::Refused::No) {
+    result.message = WhyNotShown(shown, named, titles);
+    return result;
   }
   result.shown = true;
   if (shown.Empty() && shown.peopleWaiting.empty()) {

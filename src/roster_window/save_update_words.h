@@ -53,6 +53,10 @@ class SaveUpdateWords {
   static QString UpdateChangeTakenBack();
   // The names of the row's fields in conflict, by their titles.
   static QStringList ConflictTitles(const roster::RosterRow& row, const QStringList& titles);
+
+ private:
+  // Why the update was not shown, worded; empty when it was. `named` is the update, quoted.
+  static QString WhyNotShown(const roster::ShownUpdate& shown, const QString& named, const QStringList& titles);
 };
 
 }  // namespace beditor
