@@ -55,7 +55,7 @@ class RosterWatcher {
 struct RowReread {
   RowSync sync = RowSync::Same;
   // The fields in conflict that this reading found, on a row that had none before.
-  std::vector<std::size_t> conflictsFound;
+  std::vector<record::FieldRow> conflictsFound;
 };
 
 class EditedRoster {

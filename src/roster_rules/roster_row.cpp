@@ -12,8 +12,8 @@ const EditConflict* RosterRow::Conflict(record::FieldRow field) const {
   return conflict == conflicts_.end() ? nullptr : &conflict->second;
 }
 
-std::vector<std::size_t> RosterRow::ConflictFields() const {
-  std::vector<std::size_t> fields;
+std::vector<record::FieldRow> RosterRow::ConflictFields() const {
+  std::vector<record::FieldRow> fields;
   for (const auto& [field, conflict] : conflicts_) fields.push_back(field);
   return fields;
 }

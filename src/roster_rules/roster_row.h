@@ -73,7 +73,7 @@ class RosterRow {
   bool InConflict(record::FieldRow field) const { return conflicts_.count(field) > 0; }
   const EditConflict* Conflict(record::FieldRow field) const;
   // The fields in conflict, in layout order.
-  std::vector<std::size_t> ConflictFields() const;
+  std::vector<record::FieldRow> ConflictFields() const;
   // The field's edit is the value a roster update gave it.
   bool EditFromUpdate(record::FieldRow field) const;
 
@@ -85,9 +85,9 @@ class RosterRow {
   RowId id_;
   FighterFile file_;
   std::unique_ptr<FighterView> view_;
-  std::string original_;                          // the bytes the edits lie on: the file as last read
-  std::map<std::size_t, std::string> edits_;       // the cell as typed, UTF-8
-  std::map<std::size_t, EditConflict> conflicts_;  // edits that meet another change of their field
+  std::string original_;  // the bytes the edits lie on: the file as last read
+  std::map<record::FieldRow, std::string> edits_;       // the cell as typed, UTF-8
+  std::map<record::FieldRow, EditConflict> conflicts_;  // edits that meet another change of their field
   std::vector<Finding> findings_;
   bool gone_ = false;
   bool goneSaid_ = false;  // and a save has said so
@@ -99,8 +99,8 @@ class RosterRow {
   std::optional<RowPlan> creation_;
   // The cells a roster update gave, and their stored lines, written byte for byte while the
   // edit still holds the update's cell.
-  std::map<std::size_t, std::string> updateCells_;
-  std::map<std::size_t, std::string> updateLines_;
+  std::map<record::FieldRow, std::string> updateCells_;
+  std::map<record::FieldRow, std::string> updateLines_;
 };
 
 }  // namespace beditor::roster
