@@ -274,9 +274,7 @@ TEST_F(EditedRosterTest, AnUpdateIsShownAsEditsAndItsSaveWritesWhatMergeWrites) 
   EXPECT_TRUE(roster_.ShowUpdate(update.Path()).Empty()) << "taken whole";
 }
 
-// Refused over the player's unsaved edits and on no update folder; each of a shown update's
-// fighters can be taken back (as the window's "Keep mine" does), the whole update too (as its
-// undo does), and a rename no edit can make is named, not dropped.
+#ifndef _WIN32  // a name that is not UTF-8 beside its Windows-1252 reading: POSIX file systems only
 // As merge refuses it: an update with a folder that could not be listed is not shown, and the
 // folder is named as the update's.
 TEST_F(EditedRosterTest, AnUpdateWithAFolderThatCouldNotBeListedIsNotShown) {
@@ -291,7 +289,11 @@ TEST_F(EditedRosterTest, AnUpdateWithAFolderThatCouldNotBeListedIsNotShown) {
   EXPECT_EQ(shown.unlisted[0].folder.display, "Fighters/FW");
   EXPECT_FALSE(roster_.HasUnsavedEdits());
 }
+#endif
 
+// Refused over the player's unsaved edits and on no update folder; each of a shown update's
+// fighters can be taken back (as the window's "Keep mine" does), the whole update too (as its
+// undo does), and a rename no edit can make is named, not dropped.
 TEST_F(EditedRosterTest, AnUpdateWaitsForSavedEditsAndEachOfItsPartsCanBeTakenBack) {
   const auto update = CopyOfFixture();
   MakeSimpleUpdate(update.Path());

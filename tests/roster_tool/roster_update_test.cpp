@@ -87,6 +87,7 @@ TEST(RosterDiff, AFolderThatIsNoProgramFolderOrTheRostersOwnIsTrouble) {
   EXPECT_NE(itself.err.find("is the update itself"), std::string::npos) << itself.err;
 }
 
+#ifndef _WIN32  // a name that is not UTF-8 beside its Windows-1252 reading: POSIX file systems only
 // A folder of any roster that could not be listed (here a Windows-1252 file name that reads
 // as another file's name, left out) would look like fighters removed or new: merge plans
 // nothing and names each folder by its roster; diff compares the rest and ends in trouble.
@@ -116,6 +117,7 @@ TEST(RosterMerge, AFolderOfAnyRosterThatCouldNotBeListedRefusesTheMerge) {
   EXPECT_NE(compared.err.find(unlisted + "update: " + unlisted), std::string::npos) << compared.err;
   EXPECT_NE(compared.out.find("new: Fighters/LW/New Guy.txt\n"), std::string::npos) << compared.out;
 }
+#endif
 
 // Without a base the update's values are taken; moved fighters are moved, not copied; the
 // player's own fighters stay; a second run finds nothing to do.
