@@ -187,6 +187,10 @@ RosterWindow::~RosterWindow() {
   // commits it again as the window hides).
   document_->UndoStack().disconnect(this);
   model_->disconnect(this);
+  // The table model watches the document's roster: it goes, with the filter on it, while the
+  // document is whole (children go in the order they were made, the document first).
+  delete filter_;
+  delete model_;
 }
 
 void RosterWindow::BuildMenus() {

@@ -25,6 +25,16 @@ QModelIndex CellOf(const RosterTableModel& model, const std::string& file, const
 
 // A loaded roster of the folder and the table model that shows it; used as the model.
 struct LoadedRoster {
+  LoadedRoster() = default;
+  LoadedRoster(LoadedRoster&&) = default;
+  // The model watches the document's roster: an old model goes before its document.
+  LoadedRoster& operator=(LoadedRoster&& other) noexcept {
+    model = std::move(other.model);
+    document = std::move(other.document);
+    return *this;
+  }
+  ~LoadedRoster() { model.reset(); }
+
   std::unique_ptr<RosterDocument> document;
   std::unique_ptr<RosterTableModel> model;
   RosterTableModel& operator*() const { return *model; }
