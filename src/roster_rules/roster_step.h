@@ -4,6 +4,7 @@
 // stack holds steps and nothing else.
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,6 +21,12 @@ class RosterStep {
 
   // A field's edit and conflict as they are to be.
   struct FieldState {
+    FieldState() = default;
+    // Made in place inside the variant, which needs a constructor on compilers without
+    // parenthesised aggregate initialisation.
+    FieldState(RowId rowId, record::FieldRow fieldRow, std::optional<std::string> editNow,
+               std::optional<EditConflict> conflictNow)
+        : row(rowId), field(fieldRow), edit(std::move(editNow)), conflict(std::move(conflictNow)) {}
     RowId row;
     record::FieldRow field = 0;
     std::optional<std::string> edit;
