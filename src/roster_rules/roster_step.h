@@ -4,7 +4,6 @@
 // stack holds steps and nothing else.
 #include <optional>
 #include <string>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,9 +23,9 @@ class RosterStep {
     FieldState() = default;
     // Made in place inside the variant, which needs a constructor on compilers without
     // parenthesised aggregate initialisation.
-    FieldState(RowId rowId, record::FieldRow fieldRow, std::optional<std::string> editNow,
-               std::optional<EditConflict> conflictNow)
-        : row(rowId), field(fieldRow), edit(std::move(editNow)), conflict(std::move(conflictNow)) {}
+    FieldState(RowId rowId, record::FieldRow fieldRow, const std::optional<std::string>& editNow,
+               const std::optional<EditConflict>& conflictNow)
+        : row(rowId), field(fieldRow), edit(editNow), conflict(conflictNow) {}
     RowId row;
     record::FieldRow field = 0;
     std::optional<std::string> edit;
