@@ -37,7 +37,6 @@ using namespace beditor;
 
 constexpr int kPaddedLineCount = record::kLoadedLineCount;
 constexpr int kFightStyleLine = record::kFightStyle;
-constexpr int kTeamLine = record::kTeam;
 // The lines a load reads as numbers; one that is not an integer fails the load.
 constexpr const auto& kNumberLines = record::kNumberLines;
 // The text boxes, each with the line it shows, are the editor's layout table's.
@@ -175,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(box && box->text() == Windows1252ToQString(expected[line]));
   }
   const auto* team = form.findChild<QComboBox*>(QStringLiteral("cbTeam"));
-  const std::string& teamLine = expected[kTeamLine];
+  const std::string& teamLine = expected[record::kTeamLine];
   FUZZ_CHECK(team && team->currentText() == (teamLine == "0" ? QString() : Windows1252ToQString(teamLine)));
   return 0;
 }

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const roster::RosterSnapshot snapshot = roster::ReadUpdateArchiveBytes(bytes, record::Game::TAV);
     for (const roster::SnapshotFighter& fighter : snapshot.fighters) {
-      const std::string& cell = fighter.file.cell;
+      const std::string& cell = fighter.file.relativePath;
       const std::size_t slash = cell.find('/');
       FUZZ_CHECK(IsValidUtf8(cell) && slash != std::string::npos && cell.find('/', slash + 1) == std::string::npos);
       FUZZ_CHECK(cell.substr(0, slash) != ".." && cell.substr(slash + 1) != ".." && cell.find('\\') == std::string::npos);
