@@ -36,7 +36,7 @@ namespace {
 using namespace beditor;
 
 constexpr int kPaddedLineCount = record::kLoadedLineCount;
-constexpr int kFightStyleLine = record::kFightStyle;
+constexpr int kFightStyleLine = record::kFightStyleLine;
 // The lines a load reads as numbers; one that is not an integer fails the load.
 constexpr const auto& kNumberLines = record::kNumberLines;
 // The text boxes, each with the line it shows, are the editor's layout table's.
